@@ -1,0 +1,7 @@
+#include "content/install.h"
+
+namespace content {
+
+void Install() {}
+
+}  // namespace content

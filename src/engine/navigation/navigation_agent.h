@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/navigation/navigation.h"
+
+namespace engine {
+
+// Walks its object over the navigation mesh to a destination, around other agents. Enabling it, or moving its object,
+// puts it on the nearest point of the mesh if one is close. Off the mesh it does nothing, and says so.
+class NavigationAgent : public Component {
+ public:
+  float speed = 3.5f;
+  float acceleration = 12;
+  float turnSpeed = 360;  // degrees per second
+  float stoppingDistance = 0;
+  float radius = 0.5f;
+  float height = 2;
+  bool movesObject = true;
+  bool turnsObject = true;
+  bool stopped = false;  // keeps its destination, but stands
+
+  NavigationAgent();
+
+  bool IsOnMesh() const;
+  // Cheap enough for every frame. False off the mesh.
+  bool SetDestination(Vec3 point);
+  Vec3 Destination() const;
+  void ClearDestination();
+  PathStatus Status() const;
+  float RemainingDistance() const;
+  Vec3 Velocity() const;
+  // False when there is no mesh near the point.
+  bool Warp(Vec3 point);
+};
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/physics/body.h"
+
+namespace engine {
+
+// Ties the Body on its object to another. Its fields may be changed at any time and take effect in the next step.
+// The pose of the two bodies when it wakes is its rest pose. When it breaks, its object is told and it is destroyed.
+class Joint : public Component {
+ public:
+  Ref<Body> connectedBody;  // never set: the world; destroyed: the joint lets go
+  Vec3 anchor;              // in this object's space
+  Vec3 axis = kRight;
+  // In the connected body's space. While automatic, the engine fills it in from the rest pose.
+  Vec3 connectedAnchor;
+  bool automaticConnectedAnchor = true;
+  bool bodiesCollide = false;
+  float breakForce = kInfinity;
+  float breakTorque = kInfinity;
+
+ protected:
+  Joint();
+};
+
+struct JointSpring {
+  float stiffness = 0;
+  float damper = 0;
+  float target = 0;  // degrees
+
+  bool operator==(const JointSpring&) const = default;
+};
+
+// Turns about `axis` only.
+class HingeJoint : public Joint {
+ public:
+  struct Limits {
+    float min = 0, max = 0;  // degrees
+    float bounce = 0;
+
+    bool operator==(const Limits&) const = default;
+  };
+
+  std::optional<Limits> limits;
+  std::optional<JointSpring> spring;
+};
+
+// A limb's joint: it twists about `axis`, and swings about `swingAxis` (1) and the third axis (2). In degrees.
+class RagdollJoint : public Joint {
+ public:
+  Vec3 swingAxis = kUp;
+  float lowTwist = -20, highTwist = 70;
+  float swing1 = 40, swing2 = 40;
+};
+
+enum class Freedom { Locked, Limited, Free };
+
+// X is `axis` and Y is `secondaryAxis`. A limit with a spring is soft.
+class SixAxisJoint : public Joint {
+ public:
+  Vec3 secondaryAxis = kUp;
+  Freedom xMotion = Freedom::Free, yMotion = Freedom::Free, zMotion = Freedom::Free;
+  Freedom angularXMotion = Freedom::Free, angularYMotion = Freedom::Free, angularZMotion = Freedom::Free;
+  float linearLimit = 0;                                                                    // metres either way
+  float lowAngularXLimit = 0, highAngularXLimit = 0, angularYLimit = 0, angularZLimit = 0;  // degrees
+  JointSpring linearLimitSpring, angularXLimitSpring, angularYZLimitSpring;
+};
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/texture.h"
+#include "engine/ui/ui_rect.h"
+
+namespace engine {
+
+struct Sprite {
+  Asset<Texture> texture;
+  float border = 0;  // texels at each edge that do not stretch
+};
+
+// Something drawn in its object's UiRect. Switch it with SetEnabled.
+class Graphic : public Component {
+ public:
+  Color color;
+  bool takesPointers = false;
+  Color outlineColor = kClear;
+  float outlineWidth = 0;  // canvas units
+};
+
+// A sprite, or without one a rectangle with smooth rounded corners.
+class Image : public Graphic {
+ public:
+  enum class Fill { None, FromLeft, FromRight, FromBottom, FromTop, Clockwise, Anticlockwise };
+
+  Asset<Sprite> sprite;
+  float cornerRadius = 0;  // more than half the size makes a pill or a disc
+  bool keepsAspect = false;
+  Fill fill = Fill::None;
+  float fillAmount = 1;  // drawn clamped to 0..1
+  float fillStart = 0;   // of a round fill: degrees clockwise from the top
+};
+
+enum class Align { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+
+// UTF-8 text that is crisp at any size.
+class Text : public Graphic {
+ public:
+  std::string text;
+  float size = 24;  // canvas units
+  Align align = Align::Center;
+  bool bold = false;
+  bool wraps = false;
+  bool shrinksToFit = true;
+
+  Vec2 PreferredSize() const;
+};
+
+struct Label {
+  std::string text;
+  Rect area;  // pixels, measured down from the top left of the screen
+  float size = 16;
+  Color color{};
+  Align align = Align::TopLeft;
+};
+
+// Shows a label over everything for this frame. Call it from DrawLabels.
+void DrawLabel(Label label);
+
+}  // namespace engine

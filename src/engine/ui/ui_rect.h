@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class Camera;
+
+// The rectangle of a UI element, in canvas units with Y up. The object's position is the pivot's, so moving the
+// object and setting the anchored position are two views of one thing. It follows its parent's size at once.
+class UiRect : public Component {
+ public:
+  UiRect();
+
+  // Anchors are fractions of the parent's rectangle. Changing them or the pivot keeps the two values below.
+  Vec2 AnchorMin() const;
+  Vec2 AnchorMax() const;
+  Vec2 Pivot() const;
+  void SetAnchors(Vec2 min, Vec2 max);
+  void SetPivot(Vec2 pivot);
+  // From the anchors to the pivot.
+  Vec2 AnchoredPosition() const;
+  void SetAnchoredPosition(Vec2 position);
+  // Its size less the span of the anchors.
+  Vec2 SizeDelta() const;
+  void SetSizeDelta(Vec2 size);
+
+  Vec2 Size() const;
+  // Around the pivot.
+  Rect LocalRect() const;
+  Vec2 ScreenCenter() const;
+  Vec2 ScreenToLocal(Vec2 screenPoint) const;
+  bool ContainsScreenPoint(Vec2 screenPoint) const;
+};
+
+// The root of a tree of UI elements, drawn parents first; it adds its own UiRect. On the screen, world positions under
+// it are pixels, and it is scaled so that the reference size always fits. Disabling it hides the tree.
+class Canvas : public Component {
+ public:
+  enum class Space { Screen, World };
+
+  Space space = Space::Screen;
+  Vec2 referenceSize{1280, 720};
+  int sortingOrder = 0;  // higher is in front
+  Ref<Camera> camera;    // for pointing at a world canvas; the main one when empty
+
+  explicit Canvas(int sortingOrder = 0);
+
+  // Pixels to a canvas unit.
+  float ScaleFactor() const;
+};
+
+// Fades everything under it, and can let pointers through.
+class CanvasGroup : public Component {
+ public:
+  float alpha = 1;
+  bool interactable = true;
+  bool blocksPointers = true;
+};
+
+// Cuts everything under it to its rectangle, for drawing and for pointers.
+class Clipper : public Component {};
+
+}  // namespace engine
