@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "engine/audio/sound_clip.h"
+#include "engine/audio/playback.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -30,13 +30,30 @@ class SoundSource : public Component {
   void PlayOneShot(const Asset<SoundClip>& clip, float volumeScale = 1);
   void Stop();
   // One-shots count.
-  bool IsPlaying() const;
+  bool IsPlaying() const { return !playbacks.empty(); }
+
+ protected:
+  void WhenEnabled() override;
+  void WhenDisabled() override { Stop(); }
+
+ private:
+  friend class Mixer;
+
+  void Begin(Playback playback);
+  void Advance(float seconds);
+
+  std::vector<Playback> playbacks;
+  bool knownToMixer = false;
 };
 
 // The ears. The one that was enabled last hears.
 class SoundListener : public Component {
  public:
   SoundListener();
+
+ protected:
+  void WhenEnabled() override;
+  void WhenDisabled() override;
 };
 
 namespace audio {
