@@ -9,6 +9,7 @@ namespace game::layer {
 
 inline constexpr int kGround = engine::kDefaultLayer;
 inline constexpr int kIgnoreRays = engine::kIgnoreRaysLayer;
+inline constexpr int kFightVolume = engine::kSensorLayer;  // the triggers from which actors start fights
 inline constexpr int kUi = 5;
 inline constexpr int kViewModel = 9;  // the arms and the weapon, drawn over the world
 inline constexpr int kCharacter = 10;

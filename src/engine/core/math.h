@@ -69,6 +69,8 @@ bool Approximately(float a, float b);
 int RoundToInt(float value);
 int FloorToInt(float value);
 int TruncateToInt(float value);
+// To one decimal place; halves go to the even digit.
+inline float RoundToTenths(float value) { return static_cast<float>(std::nearbyint(value * 10.0) / 10); }
 
 // Vectors.
 

@@ -10,6 +10,8 @@ namespace engine {
 inline constexpr int kLayerCount = 32;
 inline constexpr int kDefaultLayer = 0;
 inline constexpr int kIgnoreRaysLayer = 2;
+inline constexpr int kSensorLayer =
+    3;  // rays ignore it too; for triggers so many that they need pair rules of their own
 
 // A set of layers: `LayerMask::Of({layer::kEnemy, layer::kRagdoll})`.
 struct LayerMask {
@@ -30,7 +32,7 @@ struct LayerMask {
 };
 
 inline constexpr LayerMask kAllLayers{~0u};
-inline constexpr LayerMask kRayLayers = ~LayerMask::Of(kIgnoreRaysLayer);
+inline constexpr LayerMask kRayLayers = ~LayerMask::Of({kIgnoreRaysLayer, kSensorLayer});
 
 namespace layers {
 
