@@ -1,31 +1,35 @@
 #pragma once
 
-#include "engine/animation/animator_graph.h"
-#include "engine/scene/component.h"
+#include "engine/animation/animated.h"
+#include "engine/animation/animator_parameters.h"
+#include "engine/animation/figure.h"
 
 namespace engine {
 
+class GraphPlayer;
+
 // Poses the objects under it by playing a graph of states. It writes every channel that any clip of its graph keys
-// on every frame, and no other. Disabling it leaves the pose and the state; deactivating its object starts it anew.
-class Animator : public Component {
+// on every frame, and no other; properties are written only by the state that a layer is in. Events and state
+// behaviours are told after the pose. Disabling it leaves the pose and the state; deactivating its object while it
+// runs starts it anew, with its parameters at 0.
+class Animator : public Animated {
  public:
   float speed = 1;
-  bool realTime = false;
 
-  explicit Animator(Asset<AnimatorGraph> graph = nullptr);
+  explicit Animator(Asset<AnimatorGraph> graph = nullptr) : graph(std::move(graph)) {}
 
-  const Asset<AnimatorGraph>& Graph() const;
+  const Asset<AnimatorGraph>& Graph() const { return graph; }
   // Every layer starts again; parameters keep their values.
   void SetGraph(Asset<AnimatorGraph> graph);
 
-  float GetFloat(AnimatorName name) const;
-  int GetInt(AnimatorName name) const;
-  bool GetBool(AnimatorName name) const;
-  void SetFloat(AnimatorName name, float value);
+  float GetFloat(AnimatorName name) const { return parameters.Get(name); }
+  int GetInt(AnimatorName name) const { return RoundToInt(GetFloat(name)); }
+  bool GetBool(AnimatorName name) const { return GetFloat(name) != 0; }
+  void SetFloat(AnimatorName name, float value) { parameters[name] = {name, value}; }
   // Follows the value smoothly, in about `dampTime`.
   void SetFloat(AnimatorName name, float value, float dampTime, float deltaTime);
-  void SetInt(AnimatorName name, int value);
-  void SetBool(AnimatorName name, bool value);
+  void SetInt(AnimatorName name, int value) { SetFloat(name, static_cast<float>(value)); }
+  void SetBool(AnimatorName name, bool value) { SetFloat(name, value ? 1.f : 0.f); }
   // It stays set until a transition takes it.
   void SetTrigger(AnimatorName name) { SetBool(name, true); }
   void ResetTrigger(AnimatorName name) { SetBool(name, false); }
@@ -40,6 +44,22 @@ class Animator : public Component {
   bool IsIn(AnimatorName state, int layer = 0) const;
   // In lengths of the state's clip.
   float StateTime(int layer = 0) const;
+
+ protected:
+  void WhenCreated() override;
+  void WhenDisabled() override;
+
+ private:
+  void Animate(float seconds) override;
+  // Made on first use; null without a graph.
+  GraphPlayer* Player() const;
+  void Bind();
+
+  Asset<AnimatorGraph> graph;
+  AnimatorParameters parameters;
+  Figure figure;
+  mutable std::shared_ptr<GraphPlayer> player;  // shared with a frame in which a listener may replace it
+  Asset<AnimatorGraph> boundGraph;
 };
 
 }  // namespace engine

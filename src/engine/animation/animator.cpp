@@ -1,0 +1,75 @@
+#include "engine/animation/animator.h"
+
+#include "engine/animation/graph_player.h"
+
+namespace engine {
+
+GraphPlayer* Animator::Player() const {
+  if (!player && graph) player = std::make_shared<GraphPlayer>(graph);
+  return player.get();
+}
+
+void Animator::SetGraph(Asset<AnimatorGraph> replacement) {
+  graph = std::move(replacement);
+  player.reset();
+}
+
+void Animator::SetFloat(AnimatorName name, float value, float dampTime, float deltaTime) {
+  AnimatorParameters::Entry& entry = parameters[name];
+  if (dampTime <= 0) {
+    entry = {name, value};
+  } else if (deltaTime > 0) {
+    entry.value = SmoothDamp(entry.value, value, entry.velocity, dampTime, deltaTime);
+  }
+}
+
+int Animator::LayerIndex(std::string_view name) const {
+  for (int layer = 0; graph && layer < Count(graph->layers); ++layer) {
+    if (graph->layers[layer].name == name) return layer;
+  }
+  return -1;
+}
+
+void Animator::SetLayerWeight(int layer, float weight) {
+  if (Player()) player->SetLayerWeight(layer, weight);
+}
+
+void Animator::Play(AnimatorName state, int layer, float startAt) {
+  if (Player()) player->Enter(state, layer, 0, startAt);
+}
+
+void Animator::CrossFade(AnimatorName state, float seconds, int layer) {
+  if (Player()) player->Enter(state, layer, seconds, 0);
+}
+
+bool Animator::IsIn(AnimatorName state, int layer) const { return Player() && player->IsIn(state, layer); }
+
+float Animator::StateTime(int layer) const { return Player() ? player->StateTime(layer) : 0; }
+
+void Animator::WhenCreated() {
+  if (Player()) Bind();
+}
+
+void Animator::WhenDisabled() {
+  if (Object().IsActive()) return;
+  player.reset();
+  parameters.Clear();
+}
+
+void Animator::Bind() {
+  // What only the graph before this one moved must not stay where that one left it.
+  figure.ReturnToRest();
+  figure.Bind(player->Plan(), Object());
+  boundGraph = graph;
+}
+
+void Animator::Animate(float seconds) {
+  if (!Player()) return;
+  if (boundGraph != graph) Bind();
+  const std::shared_ptr<GraphPlayer> playing = player;
+  playing->Advance(seconds * speed, parameters);
+  playing->Show(figure, parameters);
+  playing->Deliver(Object(), this);
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/animation/animator_graph.h"
+
+namespace engine {
+
+// An animator's floats, integers, flags and triggers, all kept as numbers. One that was never set reads 0.
+class AnimatorParameters {
+ public:
+  struct Entry {
+    AnimatorName name;
+    float value = 0;
+    float velocity = 0;  // while it is being damped
+  };
+
+  // They are few, so a plain search beats a table.
+  float Get(AnimatorName name) const {
+    for (const Entry& entry : entries) {
+      if (entry.name == name) return entry.value;
+    }
+    return 0;
+  }
+
+  Entry& operator[](AnimatorName name) {
+    for (Entry& entry : entries) {
+      if (entry.name == name) return entry;
+    }
+    return entries.emplace_back(Entry{name});
+  }
+
+  void Clear() { entries.clear(); }
+
+ private:
+  std::vector<Entry> entries;
+};
+
+}  // namespace engine

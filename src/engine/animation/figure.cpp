@@ -1,0 +1,36 @@
+#include "engine/animation/figure.h"
+
+#include "engine/animation/figure_pose.h"
+
+namespace engine {
+
+void Figure::Bind(const GraphPlan& plan, SceneObject& root) {
+  parts.clear();
+  for (const GraphPlan::Part& part : plan.parts) {
+    parts.push_back({RestOf(root, part.name), part.moves, part.turns, part.scales});
+  }
+}
+
+Figure::Rest Figure::RestOf(SceneObject& root, const std::string& part) {
+  const Ref<SceneObject> object = part.empty() ? Ref(root) : root.FindInTree(part);
+  if (!object) return {};
+  const auto known = std::ranges::find(rests, object, &Rest::object);
+  if (known != rests.end()) return *known;
+  return rests.emplace_back(Rest{object, object->LocalPosition(), object->LocalRotation(), object->LocalScale()});
+}
+
+void Figure::Show(const FigurePose& pose) const {
+  for (size_t i = 0; i < parts.size(); ++i) {
+    const auto& [rest, moves, turns, scales] = parts[i];
+    SceneObject* object = rest.object.TryGet();
+    if (!object) continue;
+    const FigurePose::Part& part = pose.parts[i];
+    if (moves) object->SetLocalPosition(rest.position + part.offset);
+    if (turns) object->SetLocalRotation(rest.rotation * part.turn);
+    if (scales) object->SetLocalScale(rest.scale * part.scale);
+  }
+}
+
+void Figure::ReturnToRest() const { Show({.parts = std::vector<FigurePose::Part>(parts.size())}); }
+
+}  // namespace engine
