@@ -16,7 +16,9 @@ RunLocal<std::unordered_map<const AnimatorGraph*, std::weak_ptr<const GraphPlan>
 GraphPlan::Axis PlanAxis(const Curve& curve, float neutral) {
   if (curve.IsEmpty()) return {.constant = neutral};
   const float first = curve.Keys().front().value;
-  const auto isLevel = [&](const Curve::Key& key) { return key.value == first && key.slopeIn == 0 && key.slopeOut == 0; };
+  const auto isLevel = [&](const Curve::Key& key) {
+    return key.value == first && key.slopeIn == 0 && key.slopeOut == 0;
+  };
   return std::ranges::all_of(curve.Keys(), isLevel) ? GraphPlan::Axis{.constant = first} : GraphPlan::Axis{&curve};
 }
 
