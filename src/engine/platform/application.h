@@ -25,10 +25,13 @@ void SetMobile(bool mobile);
 // Frames a second; 0 or less follows the display.
 int TargetFrameRate();
 void SetTargetFrameRate(int rate);
+bool ScreenMaySleep();
 void SetScreenMaySleep(bool maySleep);
 
 // Only http and https links are opened, and never through a shell.
 void OpenLink(std::string_view url);
+// The links asked for since the last call, for the window to open.
+std::vector<std::string> TakeLinks();
 // Ends the run after this frame.
 void Quit();
 

@@ -133,6 +133,7 @@ class Component : public Entity {
   // Sends whichever of WhenCreated, WhenEnabled and WhenDisabled its state now calls for.
   void CatchUp();
   static bool ComesBefore(const Component* a, const Component* b);
+  static void SortByCallOrder(std::vector<Component*>& components);
 
   uint8_t listedPhases = 0;
   bool enabled = true;

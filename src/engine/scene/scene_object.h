@@ -164,6 +164,7 @@ class SceneObject final : public Transform {
   std::vector<Handle> All(const ComponentType::Query& query, Reach reach, Search search) const;
   void RefreshActivity();
   void SpreadActivity(std::vector<Component*>& affected);
+  void RestoreWorldScale(Vec3 scale);
   void TellParentChanged();
   void Moved() override;
 

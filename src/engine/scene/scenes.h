@@ -41,6 +41,8 @@ void Load(int buildIndex, LoadMode mode = LoadMode::Single);
 
 // The last one loaded in single mode, where new roots go. Before any load it is an unnamed one of index -1.
 Scene& Active();
+// Holds what is kept across loads.
+Scene& Lasting();
 bool IsLoaded(std::string_view name);
 std::vector<std::string> LoadedNames();
 

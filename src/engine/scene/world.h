@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <list>
 #include <string>
 #include <vector>
 
@@ -55,8 +56,7 @@ class World {
   void Run(Stage stage);
   void RunSteps();
 
-  std::vector<std::function<void()>> stages[kStageCount];
-  bool focused = true;
+  std::list<std::function<void()>> stages[kStageCount];
   bool quitRequested = false;
   bool hasQuit = false;
 };

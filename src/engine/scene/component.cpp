@@ -1,0 +1,49 @@
+#include "engine/scene/component.h"
+
+#include "engine/scene/population.h"
+#include "engine/scene/schedule.h"
+
+namespace engine {
+
+std::string Component::Describe() const { return fmt::format("{} on {}", type->name, object->Path()); }
+
+void Component::SetEnabled(bool enable) {
+  if (std::exchange(enabled, enable) != enable && created) CatchUp();
+}
+
+void Component::DestroyComponent(float delay) {
+  if (object->IsPrototype()) return log::Error("{} is part of a template and cannot be destroyed", Describe());
+  Population::Current().DestroyLater(*this, delay);
+}
+
+RoutineHandle Component::Start(Routine routine) {
+  if (!object->IsActive() || dying) return {};
+  return routines::Start(std::move(routine), *this, routineEpoch);
+}
+
+void Component::WatchMovement() { watchesMovement = object->watched = true; }
+
+// Any callback may switch things again, so the state is read afresh after each.
+void Component::CatchUp() {
+  if (!created && object->IsActive() && !dying) {
+    created = true;
+    Population::Current().NoteCreated(*this);
+    Guarded(this, [this] { WhenCreated(); });
+  }
+
+  const bool shouldRun = enabled && object->IsActive() && !dying;
+  if (std::exchange(running, shouldRun) == shouldRun) return;
+  if (running) Schedule::Current().Enlist(*this);
+  Guarded(this, [this] { running ? WhenEnabled() : WhenDisabled(); });
+}
+
+bool Component::ComesBefore(const Component* a, const Component* b) {
+  return a->callOrder != b->callOrder ? a->callOrder < b->callOrder : a->serial < b->serial;
+}
+
+void Component::SortByCallOrder(std::vector<Component*>& components) {
+  const auto before = [](const Component* a, const Component* b) { return ComesBefore(a, b); };
+  if (!std::ranges::is_sorted(components, before)) std::ranges::sort(components, before);
+}
+
+}  // namespace engine

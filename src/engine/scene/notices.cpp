@@ -1,0 +1,68 @@
+#include "engine/scene/notices.h"
+
+#include "engine/scene/find.h"
+
+namespace engine {
+namespace {
+
+// By index, since a handler may add components.
+template <class Tell>
+void TellEach(SceneObject& object, Tell tell) {
+  for (size_t i = 0; i < object.Components().size() && object.IsActive(); ++i) {
+    Component& component = *object.Components()[i];
+    Guarded(&component, [&] { tell(component); });
+  }
+}
+
+template <class Tell>
+void TellEveryone(Tell tell) {
+  for (Component& component : Alive(FindAll<Component>())) {
+    if (component.IsRunning()) Guarded(&component, [&] { tell(component); });
+  }
+}
+
+}  // namespace
+
+bool Notices::IsWanted(const SceneObject& object, Callback callback) {
+  return std::ranges::any_of(object.Components(), [&](const auto& component) { return !component->Ignores(callback); });
+}
+
+void Notices::TellContact(SceneObject& object, Callback callback, const Contact& contact) {
+  const auto call = callback == Callback::ContactBegins  ? &Component::WhenContactBegins
+                    : callback == Callback::ContactStays ? &Component::WhileInContact
+                                                         : &Component::WhenContactEnds;
+  TellEach(object, [&](Component& component) {
+    if (!component.Ignores(callback)) (component.*call)(contact);
+  });
+}
+
+void Notices::TellOverlap(SceneObject& object, Callback callback, Collider& other) {
+  const auto call = callback == Callback::OverlapBegins  ? &Component::WhenOverlapBegins
+                    : callback == Callback::OverlapStays ? &Component::WhileOverlapping
+                                                         : &Component::WhenOverlapEnds;
+  TellEach(object, [&](Component& component) {
+    if (!component.Ignores(callback)) (component.*call)(other);
+  });
+}
+
+void Notices::TellCharacterHit(SceneObject& object, const CharacterHit& hit) {
+  TellEach(object, [&](Component& component) { component.WhenCharacterHits(hit); });
+}
+
+void Notices::TellParticlesHit(SceneObject& object, SceneObject& other) {
+  TellEach(object, [&](Component& component) { component.WhenParticlesHit(other); });
+}
+
+void Notices::TellJointBroke(SceneObject& object, Joint& joint) {
+  TellEach(object, [&](Component& component) { component.WhenJointBreaks(joint); });
+}
+
+void Notices::TellFocus(bool focused) {
+  TellEveryone([&](Component& component) { component.WhenFocusChanges(focused); });
+}
+
+void Notices::TellQuit() {
+  TellEveryone([](Component& component) { component.WhenQuitting(); });
+}
+
+}  // namespace engine
