@@ -1,3 +1,10 @@
-#include <benchmark/benchmark.h>
+#include "benchmarks/budget.h"
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+  budget::YardstickMilliseconds();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return budget::PrintTable() ? 0 : 1;
+}

@@ -29,7 +29,8 @@ float ToFloat01(uint8_t value) { return (value - kByteMiddle) / kByteMiddle; }
 
 }  // namespace MathExtentions
 
-Vec3 VectorExtentions::SuperSmoothLerp(Vec3 currentPos, Vec3 targetOldPos, Vec3 targetCurrentPos, float time, float speed) {
+Vec3 VectorExtentions::SuperSmoothLerp(Vec3 currentPos, Vec3 targetOldPos, Vec3 targetCurrentPos, float time,
+                                       float speed) {
   const float t = time * speed;
   if (t == 0) return currentPos;
   // Through expm1, so that a very short frame loses no precision.

@@ -31,8 +31,12 @@ int Repeat(int value, int minValue, int maxValue);
 float Repeat(float value, float minValue, float maxValue);
 inline float Abs(float value) { return std::abs(value); }
 inline int Abs(int value) { return std::abs(value); }
-inline float Clamp(float value, float minValue = 0, float maxValue = 1) { return engine::Clamp(value, minValue, maxValue); }
-inline float AbsClamp(float value, float minValue = 0, float maxValue = 1) { return Clamp(Abs(value), minValue, maxValue); }
+inline float Clamp(float value, float minValue = 0, float maxValue = 1) {
+  return engine::Clamp(value, minValue, maxValue);
+}
+inline float AbsClamp(float value, float minValue = 0, float maxValue = 1) {
+  return Clamp(Abs(value), minValue, maxValue);
+}
 // Halves go to the even neighbour.
 inline int ToInt(float value) { return RoundToInt(value); }
 // Between -1..1 and a byte, in which 128 is 0.

@@ -20,7 +20,9 @@ Color Color::FromHsv(Hsv hsv, float alpha) {
 Hsv Color::ToHsv() const {
   const float high = std::max({r, g, b});
   const float chroma = high - std::min({r, g, b});
-  const float sextant = high == r ? Ratio(g - b, chroma) : high == g ? 2 + Ratio(b - r, chroma) : 4 + Ratio(r - g, chroma);
+  const float sextant = high == r   ? Ratio(g - b, chroma)
+                        : high == g ? 2 + Ratio(b - r, chroma)
+                                    : 4 + Ratio(r - g, chroma);
   return {Wrap(sextant / kSextants, 1), Ratio(chroma, high), high};
 }
 

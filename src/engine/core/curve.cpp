@@ -5,7 +5,9 @@
 namespace engine {
 namespace {
 
-float Slope(const Curve::Point& from, const Curve::Point& to) { return Ratio(to.value - from.value, to.time - from.time); }
+float Slope(const Curve::Point& from, const Curve::Point& to) {
+  return Ratio(to.value - from.value, to.time - from.time);
+}
 
 }  // namespace
 

@@ -158,7 +158,8 @@ Vec3 EulerAngles(Quat rotation) {
   Vec3 angles = kRadToDeg * Vec3{std::atan2(-forward.y, level),
                                  locked ? std::atan2(-right.z, right.x) : std::atan2(forward.x, forward.z),
                                  locked ? 0 : std::atan2(right.y, up.y)};
-  for (int axis = 0; axis < 3; ++axis) angles[axis] = std::abs(angles[axis]) < kNoise ? 0 : Wrap(angles[axis], kFullTurn);
+  for (int axis = 0; axis < 3; ++axis)
+    angles[axis] = std::abs(angles[axis]) < kNoise ? 0 : Wrap(angles[axis], kFullTurn);
   return angles;
 }
 

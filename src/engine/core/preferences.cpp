@@ -52,7 +52,8 @@ void Set(std::string_view key, Json value) {
 bool SetAside(const fs::path& file) {
   std::error_code error;
   fs::path aside;
-  for (int copy = 1; aside.empty() || fs::exists(aside, error); ++copy) aside = fmt::format("{}.damaged-{}", file.string(), copy);
+  for (int copy = 1; aside.empty() || fs::exists(aside, error); ++copy)
+    aside = fmt::format("{}.damaged-{}", file.string(), copy);
   fs::rename(file, aside, error);
   if (error) {
     log::Warning("The preferences in {} are damaged and cannot be moved; changes will not be saved", file.string());

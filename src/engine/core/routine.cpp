@@ -27,7 +27,8 @@ struct RunningRoutine {
     constexpr double kSlack = 1e-6;
     waitsFor = wait.kind;
     waitingSince = clocks::Frame();
-    dueAt = (wait.kind == Wait::Kind::RealSeconds ? clocks::PreciseRealNow() : clocks::PreciseNow()) + wait.seconds - kSlack;
+    dueAt = (wait.kind == Wait::Kind::RealSeconds ? clocks::PreciseRealNow() : clocks::PreciseNow()) + wait.seconds -
+            kSlack;
   }
 
   bool IsDueInFrame() const {

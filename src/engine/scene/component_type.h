@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -51,7 +52,11 @@ class ComponentType {
 
   template <class T, class Base>
   static bool Test(const Base& component) {
-    return dynamic_cast<const T*>(&component) != nullptr;
+    if constexpr (std::is_base_of_v<T, Base>) {
+      return true;
+    } else {
+      return dynamic_cast<const T*>(&component) != nullptr;
+    }
   }
 
   std::vector<Answer> answers;

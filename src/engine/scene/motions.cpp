@@ -6,7 +6,9 @@ namespace engine {
 
 Tween::Stage ScaleTo(SceneObject& object, Vec3 localScale, float duration, Ease ease) {
   const auto begin = [&object, localScale] {
-    return [&object, localScale, from = object.LocalScale()](float t) { object.SetLocalScale(glm::mix(from, localScale, t)); };
+    return [&object, localScale, from = object.LocalScale()](float t) {
+      object.SetLocalScale(glm::mix(from, localScale, t));
+    };
   };
   return {duration, ease, begin, object};
 }

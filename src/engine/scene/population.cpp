@@ -140,7 +140,8 @@ void Population::Unlink(const Batch& batch) {
   for (SceneObject* parent : bereaved) std::erase_if(parent->children, isDying);
 
   for (Kind& kind : kinds) {
-    if (std::exchange(kind.hasDying, false)) std::erase_if(kind.members, [](Component* member) { return member->dying; });
+    if (std::exchange(kind.hasDying, false))
+      std::erase_if(kind.members, [](Component* member) { return member->dying; });
   }
   Schedule::Current().DropDying();
 }

@@ -87,7 +87,8 @@ void Load(std::string_view name, LoadMode mode) {
 }
 
 void Load(int buildIndex, LoadMode mode) {
-  if (!HasIndex(state->registry, buildIndex)) return log::Error("There is no scene with the build index {}", buildIndex);
+  if (!HasIndex(state->registry, buildIndex))
+    return log::Error("There is no scene with the build index {}", buildIndex);
   state->requests.push_back({buildIndex, mode});
 }
 

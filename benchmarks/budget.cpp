@@ -1,0 +1,71 @@
+#include "benchmarks/budget.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
+#include <ctime>
+#include <numeric>
+#include <vector>
+
+namespace budget {
+namespace {
+
+struct Row {
+  std::string what;
+  double measured, limit;
+  std::string unit;
+};
+
+std::vector<Row> rows;
+
+double ThreadMilliseconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
+}
+
+}  // namespace
+
+double YardstickMilliseconds() {
+  static const double median = [] {
+    std::array runs{RawRagdollStepMilliseconds(), RawRagdollStepMilliseconds(), RawRagdollStepMilliseconds()};
+    std::ranges::sort(runs);
+    return runs[1];
+  }();
+  return median;
+}
+
+double Milliseconds(const std::function<void()>& work) {
+  const double start = ThreadMilliseconds();
+  work();
+  return ThreadMilliseconds() - start;
+}
+
+FrameCost TimeFrames(engine::World& world, int frames, const std::function<void()>& beforeEach) {
+  const double yardstick = YardstickMilliseconds();
+  std::vector<double> costs(frames);
+  for (double& cost : costs) {
+    if (beforeEach) beforeEach();
+    cost = Milliseconds([&] { world.RunFrame(kFrame); }) / yardstick;
+  }
+  std::ranges::sort(costs);
+  return {std::reduce(costs.begin(), costs.end()) / frames, costs[(frames - 1) * 99 / 100]};
+}
+
+void Report(benchmark::State& state, const std::string& what, double measured, double limit, const std::string& unit) {
+  state.counters[what] = measured;
+  rows.push_back({what, measured, limit, unit});
+}
+
+bool PrintTable() {
+  fmt::print("\n1 Y = {:.2f} ms\n\n| {:<64} | {:>9} | {:>9} | {:<10} |\n|---|--:|--:|---|\n", YardstickMilliseconds(),
+             "Budget", "Measured", "Limit", "Unit");
+  for (const Row& row : rows) {
+    fmt::print("| {:<64} | {:>9.{}f} | {:>9g} | {:<10} |{}\n", row.what, row.measured, row.measured < 100 ? 2 : 0,
+               row.limit, row.unit, row.measured <= row.limit ? "" : " over");
+  }
+  return std::ranges::all_of(rows, [](const Row& row) { return row.measured <= row.limit; });
+}
+
+}  // namespace budget

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/scene/world.h"
+
+// Costs are quoted in yardsticks (Y): the time of one step of 100 ragdolls in bare Bullet, measured in the same run.
+// All times are this thread's CPU time, so that a busy machine matters little.
+namespace budget {
+
+inline constexpr double kFrame = 1.0 / 60;
+
+double YardstickMilliseconds();
+// The scene of the yardstick, for timing by itself.
+double RawRagdollStepMilliseconds();
+
+double Milliseconds(const std::function<void()>& work);
+
+struct FrameCost {
+  double mean, p99;  // Y
+};
+// Runs and times that many frames; `beforeEach` is not timed.
+FrameCost TimeFrames(engine::World& world, int frames, const std::function<void()>& beforeEach = {});
+
+// Shows the figure beside the benchmark, and gives it a row in the closing table of budgets.
+void Report(benchmark::State& state, const std::string& what, double measured, double limit,
+            const std::string& unit = "Y");
+// Whether every figure is within its limit.
+bool PrintTable();
+
+}  // namespace budget
+
+// A benchmark whose body runs once, does its own timing and calls Report:
+//   BUDGET("Fight/100", state) { ...; budget::Report(state, "a fight of 100, a frame", cost.mean, 1); }
+#define BUDGET(name, state) BUDGET_AT(name, state, __LINE__)
+#define BUDGET_AT(name, state, line) BUDGET_NAMED(name, state, line)
+#define BUDGET_NAMED(name, state, line)        \
+  static void Budget##line(benchmark::State&); \
+  BENCHMARK([](benchmark::State& run) {        \
+    for (auto _ : run) Budget##line(run);      \
+  })                                           \
+      ->Name(name)                             \
+      ->Iterations(1)                          \
+      ->Unit(benchmark::kMillisecond);         \
+  static void Budget##line(benchmark::State& state)

@@ -1,0 +1,82 @@
+// The unit that costs are quoted in: one step of 100 eleven-body ragdolls in bare Bullet.
+#include <btBulletDynamicsCommon.h>
+
+#include <array>
+#include <deque>
+
+#include "benchmarks/budget.h"
+
+namespace budget {
+namespace {
+
+struct Limb {
+  int parent;
+  btScalar x, y, radius, length, mass;
+};
+
+constexpr std::array<Limb, 11> kLimbs{{
+    {-1, 0, 1.00, 0.15, 0.10, 12},
+    {0, 0, 1.35, 0.16, 0.15, 20},
+    {1, 0, 1.75, 0.11, 0.05, 5},
+    {0, -0.12, 0.68, 0.07, 0.28, 8},
+    {3, -0.12, 0.25, 0.06, 0.30, 4},
+    {0, 0.12, 0.68, 0.07, 0.28, 8},
+    {5, 0.12, 0.25, 0.06, 0.30, 4},
+    {1, -0.28, 1.35, 0.05, 0.20, 3},
+    {7, -0.28, 1.03, 0.04, 0.22, 2},
+    {1, 0.28, 1.35, 0.05, 0.20, 3},
+    {9, 0.28, 1.03, 0.04, 0.22, 2},
+}};
+constexpr int kSteps = 250;
+
+btTransform At(const btVector3& position) { return btTransform(btQuaternion::getIdentity(), position); }
+
+}  // namespace
+
+double RawRagdollStepMilliseconds() {
+  btStaticPlaneShape plane({0, 1, 0}, 0);
+  std::deque<btCapsuleShape> shapes;
+  std::deque<btRigidBody> bodies;
+  std::deque<btGeneric6DofSpring2Constraint> joints;
+  btDefaultCollisionConfiguration configuration;
+  btCollisionDispatcher dispatcher(&configuration);
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &configuration);
+  world.setGravity({0, -9.81, 0});
+  world.addRigidBody(&bodies.emplace_back(0, nullptr, &plane));
+  for (const Limb& limb : kLimbs) shapes.emplace_back(limb.radius, limb.length);
+
+  for (int doll = 0; doll < 100; ++doll) {
+    const btVector3 feet(doll % 10 * 2, 2, doll / 10 * 2);
+    const size_t first = bodies.size();
+    for (size_t i = 0; i < kLimbs.size(); ++i) {
+      const Limb& limb = kLimbs[i];
+      btVector3 inertia;
+      shapes[i].calculateLocalInertia(limb.mass, inertia);
+      btRigidBody& body =
+          bodies.emplace_back(limb.mass, nullptr, &shapes[i], inertia + btVector3(1, 1, 1) * 0.02 * limb.mass);
+      const btVector3 centre = feet + btVector3(limb.x, limb.y, 0);
+      body.setWorldTransform(At(centre));
+      body.setLinearVelocity({0.3 * (doll % 3 - 1), 0, limb.y});
+      body.setDamping(0.05, 0.85);
+      body.setActivationState(DISABLE_DEACTIVATION);
+      world.addRigidBody(&body);
+      if (limb.parent < 0) continue;
+      btRigidBody& parent = bodies[first + limb.parent];
+      const btVector3 parentCentre = parent.getWorldTransform().getOrigin();
+      const btVector3 pivot = (centre + parentCentre) / 2;
+      auto& joint = joints.emplace_back(parent, body, At(pivot - parentCentre), At(pivot - centre));
+      joint.setAngularLowerLimit({-0.8, -0.4, -0.6});
+      joint.setAngularUpperLimit({0.8, 0.4, 0.6});
+      world.addConstraint(&joint, true);
+    }
+  }
+
+  const auto run = [&] {
+    for (int step = 0; step < kSteps; ++step) world.stepSimulation(0.02, 0);
+  };
+  return Milliseconds(run) / kSteps;
+}
+
+}  // namespace budget
