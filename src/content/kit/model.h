@@ -20,6 +20,7 @@ class Model {
 
   [[nodiscard]] Model At(Vec3 offset) const;
   [[nodiscard]] Model Turned(Vec3 angles) const;
+  [[nodiscard]] Model Rotated(Quat rotation) const;
   [[nodiscard]] Model Scaled(Vec3 factors) const;
   [[nodiscard]] Model Scaled(float factor) const { return Scaled(Vec3(factor)); }
   // Narrows X and Z from 1 at its bottom to these factors at its top.
@@ -59,14 +60,14 @@ Model Ball(float radius, int sides = 10);
 Model Capsule(float radius, float height, int sides = 8);  // tip to tip
 Model Cylinder(float radius, float height, int sides = 12);
 Model Cone(float radius, float height, float topRadius = 0, int sides = 10);
-Model Torus(float radius, float thickness, int sides = 14);
+Model Torus(float radius, float thickness, int sides = 14);  // `thickness` is the radius of its tube
 // A ramp that rises towards +Z.
 Model Wedge(Vec3 size);
 // Faces up.
 Model Sheet(Vec2 size);
 // A round bar between two points.
 Model Rod(Vec3 from, Vec3 to, float radius, int sides = 6);
-// Turns a profile of (radius, y), listed from the bottom up, about Y.
+// Turns a profile of (radius, y), listed from the bottom up, about Y. An end is open unless its radius is 0.
 Model Lathe(const std::vector<Vec2>& profile, int sides = 12);
 // Gives a side view, an outline of (z, y) in either direction and not necessarily convex, a width along X.
 Model Extrusion(const std::vector<Vec2>& outline, float width);

@@ -7,6 +7,9 @@
 
 namespace engine {
 
+template <class Effect>
+class EffectRoster;
+
 // A value drawn anew for each particle.
 struct Spread {
   float min = 0, max = 0;
@@ -83,6 +86,7 @@ class ParticleSystem : public Renderer {
   void Play();
   void Stop();
   void Clear();
+  // From Play until Stop, or until the last particle of a cycle that does not loop has gone.
   bool IsPlaying() const;
   int ParticleCount() const;
   // Works whether or not it is playing.
@@ -92,9 +96,52 @@ class ParticleSystem : public Renderer {
   // Moves the particles in world space, when the world's origin shifts.
   void Shift(Vec3 offset);
 
-  // This frame's hits on an object, for use in WhenParticlesHit.
+  // This frame's hits on an object, for use in WhenParticlesHit. What is hit is the object of the collider's body, or
+  // the collider's own if it has none; triggers are never hit.
   std::vector<ParticleHit> HitsOn(const SceneObject& object) const;
   Bounds WorldBounds() const override;
+  void AddTo(DrawList& list) const override;
+
+ protected:
+  void WhenEnabled() override;
+  void WhenDisabled() override;
+
+ private:
+  friend class EffectRoster<ParticleSystem>;
+
+  // Position, velocity and size are in the space of the simulation.
+  struct Particle {
+    Vec3 position, velocity;
+    Color color;
+    float size = 0;
+    float age = 0, lifetime = 0;
+    float angle = 0, spin = 0;
+  };
+  struct Strike {
+    Ref<SceneObject> object;
+    ParticleHit hit;
+  };
+
+  void StartCycle();
+  bool Advance(float deltaTime);
+  void MoveParticles(float deltaTime);
+  void Collide(Particle& particle, Vec3 from);
+  void RunCycle(float deltaTime);
+  void EmitBursts(float from, float to);
+  void EmitStream(float seconds);
+  void ReportStrikes();
+  Particle NewParticle(const ParticleLaunch& launch) const;
+  int Room() const { return std::max(0, settings.maxParticles - ParticleCount()); }
+  float ObjectScale() const;
+  Mat4 SimulationToWorld() const;
+
+  std::vector<Particle> particles;
+  std::vector<Strike> strikes;
+  std::optional<Vec3> lastPosition;  // of its object, in the frame before
+  float cycleTime = 0;
+  float owed = 0;  // the part of a particle that the rates have earned so far
+  bool playing = false;
+  bool enrolled = false;
 };
 
 }  // namespace engine

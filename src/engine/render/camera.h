@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/texture.h"
+#include "engine/render/viewpoint.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -27,6 +28,8 @@ class Camera : public Component {
 
   // The first running camera whose object has kMainCameraTag. Cheap.
   static Ref<Camera> Main();
+  // In the order in which they were enabled.
+  static const Refs<Camera>& Running();
 
   Vec2 PixelSize() const;
   float Aspect() const;
@@ -34,9 +37,19 @@ class Camera : public Component {
   Vec3 WorldToScreen(Vec3 point) const;
   Vec3 ViewportToWorld(Vec3 point) const;
   Vec3 ScreenToWorld(Vec3 point) const;
+  // Rays start on the near plane.
   Ray ViewportRay(Vec2 point) const;
   Ray ScreenRay(Vec2 point) const;
   bool Sees(const Bounds& bounds) const;
+  // Where it is and what it sees now, with its fields brought into a range that can be projected.
+  Viewpoint View() const;
+
+ protected:
+  void WhenEnabled() override;
+  void WhenDisabled() override;
+
+ private:
+  Vec3 OneMetreAhead(Vec2 viewportPoint) const;
 };
 
 }  // namespace engine

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-// The quality levels, lowest first.
+// The quality levels, lowest first. A run starts at the highest.
 namespace quality {
 
 std::span<const std::string_view> Names();

@@ -37,6 +37,13 @@ class Atmosphere : public Component {
   float shadowDistance = 70;
 
   Atmosphere();
+
+  // Empty when none is running.
+  static Ref<Atmosphere> Current();
+
+ protected:
+  void WhenEnabled() override;
+  void WhenDisabled() override;
 };
 
 }  // namespace engine

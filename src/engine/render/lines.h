@@ -1,9 +1,14 @@
 #pragma once
 
+#include <deque>
+
 #include "engine/core/curve.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
+
+template <class Effect>
+class EffectRoster;
 
 // A band through points that faces the camera. U runs along it and V across it.
 class Ribbon : public Renderer {
@@ -13,6 +18,19 @@ class Ribbon : public Renderer {
   Gradient colorAlong;
   bool tiled = false;  // U counts metres instead of running 0..1
   bool flat = false;   // it faces its object's up instead, as a skid mark does
+
+  Bounds WorldBounds() const override;
+  void AddTo(DrawList& list) const override;
+
+ protected:
+  struct Knot {
+    Vec3 position;
+    Vec3 up;
+    bool joinsPrevious = true;
+  };
+
+  // In the world, from its start.
+  virtual std::vector<Knot> Knots() const = 0;
 };
 
 class LineRenderer : public Ribbon {
@@ -20,7 +38,8 @@ class LineRenderer : public Ribbon {
   std::vector<Vec3> points;
   bool inWorldSpace = true;
 
-  Bounds WorldBounds() const override;
+ protected:
+  std::vector<Knot> Knots() const override;
 };
 
 // Follows its object through the world.
@@ -33,7 +52,26 @@ class TrailRenderer : public Ribbon {
   void Clear();
   // Moves what it has laid, when the world's origin shifts.
   void Shift(Vec3 offset);
-  Bounds WorldBounds() const override;
+
+ protected:
+  void WhenEnabled() override;
+  void WhenDisabled() override;
+  std::vector<Knot> Knots() const override;
+
+ private:
+  friend class EffectRoster<TrailRenderer>;
+
+  struct Mark {
+    Knot knot;
+    float laidAt;  // scaled seconds
+  };
+
+  bool Advance(float deltaTime);
+  void Lay();
+
+  std::deque<Mark> marks;  // the newest first
+  bool wasEmitting = false;
+  bool enrolled = false;
 };
 
 }  // namespace engine

@@ -17,6 +17,8 @@ inline constexpr std::string_view kMainTexture = "_MainTex";
 inline constexpr std::string_view kMainTextureTransform = "_MainTex_ST";  // a Vec4: scale, then offset
 inline constexpr std::string_view kGloss = "_Gloss";                      // 0..1
 
+inline constexpr float kDefaultGloss = 0.3f;
+
 using PropertyValue = std::variant<float, Vec4, Color, Asset<Texture>>;
 
 struct MaterialProperty {
@@ -47,6 +49,9 @@ struct Material {
   float worldTiling = 0;
   Asset<Shader> shader{};
   std::vector<MaterialProperty> properties{};
+
+  // Lit vertex colour: what a slot without a material is drawn with.
+  static const Material& Plain();
 
   // Null when it has none.
   const PropertyValue* Find(std::string_view property) const;

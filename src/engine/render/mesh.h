@@ -26,6 +26,7 @@ struct Mesh {
   std::vector<uint32_t> slotStarts;
   Bounds bounds;
 
+  int SlotCount() const { return static_cast<int>(slotStarts.size()) + 1; }
   void RecalculateBounds();
   // Shared vertices get the mean of their triangles.
   void RecalculateNormals();

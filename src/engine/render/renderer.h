@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class DrawList;
+
 // Something that is drawn. Switch it with SetEnabled. Renderers with the same mesh and material are drawn together,
 // even if they override colours.
 class Renderer : public Component {
@@ -28,8 +30,26 @@ class Renderer : public Component {
   // Whether it lies in the frustum of a running camera that shows its layer. Needs no window.
   bool IsVisible() const;
 
+  // The drawing side. None of it runs in a frame that is not drawn.
+  virtual void AddTo(DrawList& list) const = 0;
+  const Material& MaterialIn(int slot) const;
+  // The override, or else the material's value; null when there is neither.
+  const PropertyValue* FindProperty(std::string_view property, int slot) const;
+  // Whether it overrides something that copies in one draw call cannot differ in.
+  bool NeedsOwnDrawCall(int slot) const;
+
  protected:
   Renderer();
+
+ private:
+  struct Override {
+    int slot;
+    MaterialProperty property;
+
+    bool Reaches(int wanted) const { return slot == kEverySlot || slot == wanted; }
+  };
+
+  std::vector<Override> overrides;  // later ones win
 };
 
 class MeshRenderer : public Renderer {
@@ -39,6 +59,7 @@ class MeshRenderer : public Renderer {
   explicit MeshRenderer(Asset<Mesh> mesh = nullptr, Asset<Material> material = nullptr);
 
   Bounds WorldBounds() const override;
+  void AddTo(DrawList& list) const override;
 };
 
 // A figure of rigid parts drawn as one mesh: each vertex is in the space of the bone that it names. A bone that is
@@ -50,6 +71,7 @@ class RiggedRenderer : public MeshRenderer {
   using MeshRenderer::MeshRenderer;
 
   Bounds WorldBounds() const override;
+  void AddTo(DrawList& list) const override;
 };
 
 }  // namespace engine
