@@ -93,7 +93,9 @@ ParticleSettings BlastSmoke(float size) {
           .spin = {-30, 30},
           .color = palette::kSlate,
           .sizeOverLife = Billowing(),
-          .colorOverLife = {{0, kWhite.WithAlpha(0)}, {0.2f, kWhite.WithAlpha(0.8f)}, {1, kWhite.Shaded(1.6f).WithAlpha(0)}},
+          .colorOverLife = {{0, kWhite.WithAlpha(0)},
+                            {0.2f, kWhite.WithAlpha(0.8f)},
+                            {1, kWhite.Shaded(1.6f).WithAlpha(0)}},
           .drag = 2.5f,
           .drift = kUp * (size * 0.6f)};
 }
@@ -141,20 +143,21 @@ ParticleSystem& AddFlames(SceneObject& parent, float size) {
 }
 
 ParticleSystem& AddSmoke(SceneObject& parent, float size, Color color) {
-  return AddParticles(parent, "Smoke",
-                      {.loops = true,
-                       .rate = 7,
-                       .shape = Shape::Sphere,
-                       .radius = size * 0.3f,
-                       .lifetime = {1.8f, 2.8f},
-                       .speed = Times({0.1f, 0.35f}, size),
-                       .size = Times({1.3f, 2}, size),
-                       .spin = {-35, 35},
-                       .color = color,
-                       .sizeOverLife = Billowing(),
-                       .colorOverLife = {{0, kWhite.WithAlpha(0)}, {0.15f, kWhite.WithAlpha(0.6f)}, {1, kWhite.WithAlpha(0)}},
-                       .drift = Vec3(0.2f, 1, 0.1f) * (0.6f + size)},
-                      materials::Puff());
+  return AddParticles(
+      parent, "Smoke",
+      {.loops = true,
+       .rate = 7,
+       .shape = Shape::Sphere,
+       .radius = size * 0.3f,
+       .lifetime = {1.8f, 2.8f},
+       .speed = Times({0.1f, 0.35f}, size),
+       .size = Times({1.3f, 2}, size),
+       .spin = {-35, 35},
+       .color = color,
+       .sizeOverLife = Billowing(),
+       .colorOverLife = {{0, kWhite.WithAlpha(0)}, {0.15f, kWhite.WithAlpha(0.6f)}, {1, kWhite.WithAlpha(0)}},
+       .drift = Vec3(0.2f, 1, 0.1f) * (0.6f + size)},
+      materials::Puff());
 }
 
 SceneObject& AddExplosion(SceneObject& parent, float size) {

@@ -74,7 +74,8 @@ Color PaintBlaze(Vec2 uv) { return Grey(1, Ramp(0.1f, 0.7f, PaintPuff(uv).a)); }
 
 Color PaintChip(Vec2 uv) {
   const Vec2 p = uv * 2.f - 1.f;
-  const float reach = std::max({Dot(p, {0.9f, 0.6f}), Dot(p, {-0.7f, 0.9f}), Dot(p, {-0.9f, -0.5f}), Dot(p, {0.4f, -1})});
+  const float reach =
+      std::max({Dot(p, {0.9f, 0.6f}), Dot(p, {-0.7f, 0.9f}), Dot(p, {-0.9f, -0.5f}), Dot(p, {0.4f, -1})});
   return Grey(p.x > p.y / 3 ? 0.82f : 1, Ramp(0.68f, 0.62f, reach));
 }
 
@@ -82,7 +83,8 @@ Color PaintBand(Vec2 uv) { return Grey(1, Ramp(1, 0.25f, std::abs(2 * uv.y - 1))
 
 Asset<Material> Patterned(std::string name, Painter paint, float tileSize, float gloss) {
   const auto texture = MakeAsset(Texture{name, kPatternSize, kPatternSize, true, paint});
-  return MakeAsset(Material{.name = name, .worldTiling = tileSize, .properties = {{kMainTexture, texture}, {kGloss, gloss}}});
+  return MakeAsset(
+      Material{.name = name, .worldTiling = tileSize, .properties = {{kMainTexture, texture}, {kGloss, gloss}}});
 }
 
 Asset<Material> Unlit(std::string name, Blending blending, Painter paint = nullptr, bool repeats = false) {
@@ -106,7 +108,8 @@ Asset<Material> Metal() {
 }
 
 Asset<Material> Glass() {
-  static const auto material = MakeAsset(Material{.name = "Glass", .blending = Blending::Transparent, .properties = {{kTintColor, Grey(1, 0.5f)}, {kGloss, 1.f}}});
+  static const auto material = MakeAsset(Material{
+      .name = "Glass", .blending = Blending::Transparent, .properties = {{kTintColor, Grey(1, 0.5f)}, {kGloss, 1.f}}});
   return material;
 }
 

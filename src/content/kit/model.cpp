@@ -61,7 +61,9 @@ class Subdivider {
     Split(middle, b, c);
   }
 
-  float Edge(uint32_t a, uint32_t b) const { return Distance(result.vertices[a].position, result.vertices[b].position); }
+  float Edge(uint32_t a, uint32_t b) const {
+    return Distance(result.vertices[a].position, result.vertices[b].position);
+  }
 
   uint32_t Middle(uint32_t a, uint32_t b) {
     const auto [entry, isNew] = middles.try_emplace(std::minmax(a, b), result.vertices.size());

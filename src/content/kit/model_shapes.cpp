@@ -150,7 +150,9 @@ Model Box(Vec3 size, float bevel) {
   return Model(std::move(mesh));
 }
 
-Model Ball(float radius, int sides) { return Revolve(Arc({}, radius, -90, 90, std::max(2, (sides + 3) / 4 * 2)), sides); }
+Model Ball(float radius, int sides) {
+  return Revolve(Arc({}, radius, -90, 90, std::max(2, (sides + 3) / 4 * 2)), sides);
+}
 
 Model Capsule(float radius, float height, int sides) {
   const float shoulder = std::max(0.f, height / 2 - radius);
@@ -210,7 +212,8 @@ Model Extrusion(const std::vector<Vec2>& outline, float width) {
 
   Mesh mesh;
   const auto addVertex = [&](float side, Vec2 point, Vec3 normal) {
-    mesh.vertices.push_back({.position = {side * std::abs(width) / 2, point.y, point.x}, .normal = normal, .uv = point});
+    mesh.vertices.push_back(
+        {.position = {side * std::abs(width) / 2, point.y, point.x}, .normal = normal, .uv = point});
   };
   const auto triangles = Triangulate(polygon);
   for (const float side : {-1.f, 1.f}) {

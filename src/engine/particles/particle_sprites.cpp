@@ -34,7 +34,8 @@ void ParticleSystem::AddTo(DrawList& list) const {
   placed.reserve(particles.size());
   for (const Particle& particle : particles) placed.emplace_back(toWorld * Vec4(particle.position, 1), &particle);
   if (MaterialIn(0).blending == Blending::Transparent) {
-    std::ranges::stable_sort(placed, std::greater(), [&](const auto& entry) { return Dot(entry.first - eye, view[2]); });
+    std::ranges::stable_sort(placed, std::greater(),
+                             [&](const auto& entry) { return Dot(entry.first - eye, view[2]); });
   }
 
   for (auto [center, particle] : placed) {

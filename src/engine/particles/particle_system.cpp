@@ -130,7 +130,8 @@ void ParticleSystem::RunCycle(float deltaTime) {
   if (!settings.loops) {
     EmitBursts(from, cycleTime);
     EmitStream(Clamp(duration - from, 0.f, deltaTime));
-    const bool burstsToCome = std::ranges::any_of(settings.bursts, [&](auto& burst) { return burst.time >= cycleTime; });
+    const bool burstsToCome =
+        std::ranges::any_of(settings.bursts, [&](auto& burst) { return burst.time >= cycleTime; });
     if (cycleTime >= duration && particles.empty() && !burstsToCome) playing = false;
     return;
   }

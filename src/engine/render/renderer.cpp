@@ -54,7 +54,8 @@ Asset<Texture> Renderer::GetTexture(std::string_view property, int slot) const {
 
 void Renderer::Set(std::string_view property, PropertyValue value, int slot) {
   Override fresh{slot, {property, std::move(value)}};
-  std::erase_if(overrides, [&](const Override& old) { return fresh.Reaches(old.slot) && old.property.name == property; });
+  std::erase_if(overrides,
+                [&](const Override& old) { return fresh.Reaches(old.slot) && old.property.name == property; });
   overrides.push_back(std::move(fresh));
 }
 
