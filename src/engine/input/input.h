@@ -66,9 +66,11 @@ float Read(std::string_view path);
 Vec2 ReadVector(std::string_view path);
 bool IsHeld(std::string_view path);
 bool WentDown(std::string_view path);
+bool WentUp(std::string_view path);
 // Lets an on-screen control pose as a device's control from the next frame on, until it is set back to 0.
 void Simulate(std::string_view path, float value);
 
+// Replaces any of that name. "Horizontal", "Vertical", "Mouse X", "Mouse Y" and "Mouse ScrollWheel" are there already.
 void DefineAxis(AxisDefinition axis);
 float GetAxis(std::string_view name);
 // Without the ramp.

@@ -28,9 +28,15 @@ class InputAction {
   std::string name;
   Signal<const ActionContext&> Started, Performed, Canceled;
 
-  float Value() const;
-  Vec2 Vector() const;
-  bool IsHeld() const;
+  float Value() const { return vector.x; }
+  Vec2 Vector() const { return vector; }
+  bool IsHeld() const { return held; }
+
+ private:
+  friend class ActionDriver;
+
+  Vec2 vector{};
+  bool held = false;
 };
 
 // Maps of actions with their bindings and control schemes, read from JSON:
@@ -55,6 +61,7 @@ class InputActions {
   InputActions(const InputActions&) = delete;
   ~InputActions();
 
+  // A button that is already held counts from its next press.
   void Enable();
   // Cancels whatever is under way.
   void Disable();
@@ -71,6 +78,11 @@ class InputActions {
   void SetBindingMask(std::string group);
   // Only these gamepads are heard; all when it is empty.
   void PairWith(std::vector<int> gamepadIds);
+
+ private:
+  struct State;
+
+  std::shared_ptr<State> state;
 };
 
 struct ListedBinding {
