@@ -20,6 +20,9 @@ class FightSoundsManager;
 class InteractableGravyObject;
 class Stalker;
 
+// The template of what is left of a flier.
+inline constexpr std::string_view kEnemyExplosionPath = "Prefabs/Effects/EnemyExplosion";
+
 // Every monster, ally and enemy. It sleeps until it is woken; then it chases its target, over the navigation mesh or
 // through the air, and strikes at intervals once the target is inside its trigger volume. It also burns, takes
 // syringes, dies and can be raised again.
@@ -131,7 +134,6 @@ class CombatActorBase : public Component {
   void FaceTarget();
   void StrikeActor(CombatActorHealth& victim);
   void StrikePlayer();
-  void StrikeShip();
   void PlayStrikeSound();
 
   Routine Burning();

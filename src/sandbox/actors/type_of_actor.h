@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace game {
 
@@ -11,5 +12,8 @@ enum class TypeOfActor : int32_t {
   Allias,
   Enemies,
 };
+
+// The sides that an actor on this one attacks.
+std::vector<TypeOfActor> FoesOf(TypeOfActor side);
 
 }  // namespace game
