@@ -7,6 +7,10 @@
 
 namespace engine {
 
+namespace navigation {
+class WalkableArea;
+}
+
 // Builds the navigation mesh from the solid colliders without a body, once its scene has woken. One at a time.
 class NavigationMesh : public Component {
  public:
@@ -19,6 +23,13 @@ class NavigationMesh : public Component {
   float maxSlope = 45;
 
   NavigationMesh();
+
+ protected:
+  void WhenStarted() override;
+  void WhenDestroyed() override;
+
+ private:
+  std::shared_ptr<navigation::WalkableArea> baked;
 };
 
 enum class PathStatus { Complete, Partial, Invalid };

@@ -4,8 +4,14 @@
 
 namespace engine {
 
+namespace navigation {
+class Crowd;
+class Walker;
+}
+
 // Walks its object over the navigation mesh to a destination, around other agents. Enabling it, or moving its object,
 // puts it on the nearest point of the mesh if one is close. Off the mesh it does nothing, and says so.
+// Disabled, it forgets its destination, but the others still go round it.
 class NavigationAgent : public Component {
  public:
   float speed = 3.5f;
@@ -14,11 +20,13 @@ class NavigationAgent : public Component {
   float stoppingDistance = 0;
   float radius = 0.5f;
   float height = 2;
-  bool movesObject = true;
+  LayerMask standsOn = LayerMask::Of(kDefaultLayer);  // what its feet follow, just above or below the mesh
+  bool movesObject = true;  // off: something else moves it, and it takes no part in the crowd
   bool turnsObject = true;
   bool stopped = false;  // keeps its destination, but stands
 
   NavigationAgent();
+  ~NavigationAgent() override;
 
   bool IsOnMesh() const;
   // Cheap enough for every frame. False off the mesh.
@@ -30,6 +38,15 @@ class NavigationAgent : public Component {
   Vec3 Velocity() const;
   // False when there is no mesh near the point.
   bool Warp(Vec3 point);
+
+ protected:
+  void WhenCreated() override;
+  void WhenDisabled() override;
+
+ private:
+  friend class navigation::Crowd;
+
+  std::unique_ptr<navigation::Walker> walker;
 };
 
 }  // namespace engine

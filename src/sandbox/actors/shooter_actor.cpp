@@ -4,7 +4,7 @@
 #include "engine/core/random.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/template.h"
-#include "player/health/character_health.h"
+#include "player/character/character_health.h"
 #include "sandbox/actors/actor_animation.h"
 #include "sandbox/actors/combat_actor_health.h"
 

@@ -1,0 +1,119 @@
+#include "engine/navigation/crowd.h"
+
+#include "engine/navigation/walker.h"
+#include "engine/scene/world.h"
+
+namespace engine::navigation {
+namespace {
+
+constexpr int kGridSide = 64;
+constexpr int kNobody = -1;
+// Searches that are put off are made in the next frames, which spreads those of a crowd that woke together.
+constexpr int kRoutesPerFrame = 24;
+
+constexpr float kComfort = 0.5f;      // the gap at which it starts to give way
+constexpr float kSidestep = 0.8f;     // the share of the speed that it gives up that goes sideways instead
+constexpr float kOverlapSlack = 0.1f;
+constexpr float kBackOutRate = 5;     // m/s for each metre of overlap
+constexpr float kShuffleSpeed = 0.2f;  // m/s; it stands rather than creep
+constexpr float kQueueDistance = 4;   // this near its goal, it stops behind others who have arrived
+
+RunLocal<Crowd> crowd;
+
+}  // namespace
+
+Crowd::Crowd() {
+  World::Current().At(Stage::Navigate, [this] { Update(); });
+}
+
+void Crowd::Add(NavigationAgent& agent) { crowd->agents.push_back(agent); }
+
+void Crowd::Update() {
+  const float seconds = clocks::Delta();
+  if (seconds == 0) return;
+  GatherFigures();
+  SortIntoCells();
+  int routesLeft = kRoutesPerFrame;
+  for (const Figure& figure : figures) {
+    if (!figure.walks) continue;
+    Walker& walker = *figure.agent->walker;
+    if (routesLeft > 0 && walker.WantsRoute()) {
+      walker.FindRoute();
+      --routesLeft;
+    }
+    walker.Walk(Steer(figure, walker.WantedVelocity()), seconds);
+  }
+}
+
+void Crowd::GatherFigures() {
+  DropDestroyed(agents);
+  figures.clear();
+  for (const Ref<NavigationAgent> reference : agents) {
+    NavigationAgent& agent = *reference;
+    Walker& walker = *agent.walker;
+    if (!agent.movesObject || !agent.Object().IsActive()) {
+      walker.velocity = {};
+      continue;
+    }
+    const Vec3 position = agent.Position(), scale = agent.Object().LocalScale();
+    figures.push_back({.agent = &agent,
+                       .position = {position.x, position.z},
+                       .velocity = walker.velocity,
+                       .feet = position.y,
+                       .top = position.y + agent.height * scale.y,
+                       .radius = agent.radius * scale.x,
+                       .walks = walker.IsOnMesh(),
+                       .arrived = walker.destination && walker.velocity == Vec2()});
+  }
+}
+
+void Crowd::SortIntoCells() {
+  if (figures.empty()) return;
+  cellSize = 2 * std::ranges::max(figures, {}, &Figure::radius).radius + kComfort;
+  firstInCell.assign(kGridSide * kGridSide, kNobody);
+  for (int index = 0; index < Count(figures); ++index) {
+    figures[index].nextInCell = std::exchange(firstInCell[CellAt(figures[index].position)], index);
+  }
+}
+
+int Crowd::CellAt(Vec2 position, int dx, int dz) const {
+  const auto wrap = [&](float metres, int offset) { return (unsigned(FloorToInt(metres / cellSize)) + offset) % kGridSide; };
+  return wrap(position.y, dz) * kGridSide + wrap(position.x, dx);
+}
+
+Vec2 Crowd::Steer(const Figure& figure, Vec2 wanted) const {
+  const bool nearlyThere = figure.agent->walker->DistanceToEnd() < kQueueDistance;
+  Vec2 steered = wanted, backingOut;
+  bool queueing = false;
+  const auto giveWayTo = [&](const Figure& other) {
+    const Vec2 offset = figure.position - other.position;
+    const float touching = figure.radius + other.radius;
+    if (&other == &figure || LengthSquared(offset) >= Square(touching + kComfort)) return;
+    if (other.feet > figure.top || other.top < figure.feet) return;
+
+    const float distance = Length(offset), gap = distance - touching;
+    // Two on the very same point part in a direction that depends on which they are.
+    const float order = float(&figure - &other);
+    const Vec2 away = distance > kTinyLength ? offset / distance : Sign(order) * Vec2{std::cos(order), std::sin(std::abs(order))};
+    backingOut += away * std::max(-gap - kOverlapSlack, 0.f) * kBackOutRate;
+
+    if (Dot(wanted, away) >= 0) return;
+    queueing |= nearlyThere && other.arrived && gap < kOverlapSlack;
+    const float closing = std::max(Dot(other.velocity - steered, away), 0.f) * Clamp01(1 - gap / kComfort);
+    const Vec2 across{-away.y, away.x};
+    steered += (away + across * Sign(Dot(across, wanted + figure.velocity)) * kSidestep) * closing;
+  };
+
+  for (int dz = -1; dz <= 1; ++dz) {
+    for (int dx = -1; dx <= 1; ++dx) {
+      for (int i = firstInCell[CellAt(figure.position, dx, dz)]; i != kNobody; i = figures[i].nextInCell) {
+        giveWayTo(figures[i]);
+      }
+    }
+  }
+  const Vec2 walking = queueing ? Vec2() : ClampLength(steered, Length(wanted));
+  const Vec2 chosen = ClampLength(walking + backingOut, figure.agent->speed);
+  return Length(chosen) < kShuffleSpeed && chosen != wanted ? Vec2() : chosen;
+}
+
+}  // namespace engine::navigation

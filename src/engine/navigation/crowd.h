@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/navigation/navigation_agent.h"
+
+namespace engine::navigation {
+
+// Moves all agents once a frame, and keeps them out of each other's way: each sidesteps those that it is about to
+// walk into, and backs out of those that it overlaps.
+class Crowd {
+ public:
+  Crowd();
+
+  static void Add(NavigationAgent& agent);
+
+ private:
+  // An agent as the others see it, from above.
+  struct Figure {
+    NavigationAgent* agent;
+    Vec2 position;
+    Vec2 velocity;
+    float feet, top, radius;
+    bool walks;    // it is on the mesh; any other only stands in the way
+    bool arrived;  // it has a destination, and has stopped
+    int nextInCell;
+  };
+
+  void Update();
+  void GatherFigures();
+  void SortIntoCells();
+  int CellAt(Vec2 position, int dx = 0, int dz = 0) const;
+  Vec2 Steer(const Figure& figure, Vec2 wanted) const;
+
+  Refs<NavigationAgent> agents;
+  std::vector<Figure> figures;
+  std::vector<int> firstInCell;  // a grid that wraps round
+  float cellSize = 1;
+};
+
+}  // namespace engine::navigation

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <DetourPathCorridor.h>
+
+#include "engine/navigation/navigation_agent.h"
+#include "engine/navigation/walkable_area.h"
+
+namespace engine::navigation {
+
+// One agent's place on the mesh and its way to its destination. Velocities are level: (x, z).
+class Walker {
+ public:
+  Vec2 velocity;
+  std::optional<Vec3> destination;
+  PathStatus status = PathStatus::Invalid;
+
+  explicit Walker(NavigationAgent& agent);
+
+  // Finds its place again if its object was moved or the mesh was replaced. False when there is none.
+  bool IsOnMesh();
+  void LeaveMesh();
+
+  // Whether its route is stale enough to be worth a new search.
+  bool WantsRoute() const;
+  void FindRoute();
+  // Along its route, as if nobody were in the way.
+  Vec2 WantedVelocity();
+  float RemainingDistance() const;
+  // In a straight line.
+  float DistanceToEnd() const;
+  // Accelerates towards that velocity, slides along the mesh, and brings its object along.
+  void Walk(Vec2 chosenVelocity, float seconds);
+
+ private:
+  // The ground under it, which is followed between one ray and the next.
+  struct Footing {
+    Vec3 point{kInfinity};
+    Vec3 normal = kUp;
+  };
+
+  void FindPlace();
+  Spot Here() const;
+  float GroundHeight(Vec3 onMesh);
+  void ShowOnObject(float seconds);
+
+  NavigationAgent& agent;
+  std::shared_ptr<WalkableArea> area;
+  dtPathCorridor corridor;
+  std::optional<Vec3> seenAt;  // where its object was when it last looked
+  std::optional<Vec3> routedTo;
+  Footing footing;
+  float nextRouteTime = 0;
+  bool onMesh = false;
+  bool shown = false;  // its object has been brought to its place
+};
+
+}  // namespace engine::navigation
