@@ -11,12 +11,12 @@ constexpr int kNobody = -1;
 // Searches that are put off are made in the next frames, which spreads those of a crowd that woke together.
 constexpr int kRoutesPerFrame = 24;
 
-constexpr float kComfort = 0.5f;      // the gap at which it starts to give way
-constexpr float kSidestep = 0.8f;     // the share of the speed that it gives up that goes sideways instead
+constexpr float kComfort = 0.5f;   // the gap at which it starts to give way
+constexpr float kSidestep = 0.8f;  // the share of the speed that it gives up that goes sideways instead
 constexpr float kOverlapSlack = 0.1f;
-constexpr float kBackOutRate = 5;     // m/s for each metre of overlap
+constexpr float kBackOutRate = 5;      // m/s for each metre of overlap
 constexpr float kShuffleSpeed = 0.2f;  // m/s; it stands rather than creep
-constexpr float kQueueDistance = 4;   // this near its goal, it stops behind others who have arrived
+constexpr float kQueueDistance = 4;    // this near its goal, it stops behind others who have arrived
 
 RunLocal<Crowd> crowd;
 
@@ -77,7 +77,9 @@ void Crowd::SortIntoCells() {
 }
 
 int Crowd::CellAt(Vec2 position, int dx, int dz) const {
-  const auto wrap = [&](float metres, int offset) { return (unsigned(FloorToInt(metres / cellSize)) + offset) % kGridSide; };
+  const auto wrap = [&](float metres, int offset) {
+    return (unsigned(FloorToInt(metres / cellSize)) + offset) % kGridSide;
+  };
   return wrap(position.y, dz) * kGridSide + wrap(position.x, dx);
 }
 
@@ -94,7 +96,8 @@ Vec2 Crowd::Steer(const Figure& figure, Vec2 wanted) const {
     const float distance = Length(offset), gap = distance - touching;
     // Two on the very same point part in a direction that depends on which they are.
     const float order = float(&figure - &other);
-    const Vec2 away = distance > kTinyLength ? offset / distance : Sign(order) * Vec2{std::cos(order), std::sin(std::abs(order))};
+    const Vec2 away =
+        distance > kTinyLength ? offset / distance : Sign(order) * Vec2{std::cos(order), std::sin(std::abs(order))};
     backingOut += away * std::max(-gap - kOverlapSlack, 0.f) * kBackOutRate;
 
     if (Dot(wanted, away) >= 0) return;

@@ -13,11 +13,11 @@ namespace {
 
 constexpr int kTileCells = 64;
 constexpr float kCellHeight = 0.125f;
-constexpr int kSmallestRegion = 8;      // cells; smaller islands, such as the top of a post, are dropped
-constexpr int kMergedRegion = 400;      // cells
-constexpr float kOutlineError = 1.2f;   // cells
-constexpr float kHeightSampling = 3;    // metres between the samples that give a polygon its relief
-constexpr float kHeightError = 0.3f;    // metres
+constexpr int kSmallestRegion = 8;         // cells; smaller islands, such as the top of a post, are dropped
+constexpr int kMergedRegion = 400;         // cells
+constexpr float kOutlineError = 1.2f;      // cells
+constexpr float kHeightSampling = 3;       // metres between the samples that give a polygon its relief
+constexpr float kHeightError = 0.3f;       // metres
 constexpr int kPolygonReferenceBits = 22;  // shared by the tile's number and the polygon's
 constexpr unsigned short kWalkableFlag = 1;
 

@@ -7,7 +7,7 @@ namespace engine {
 namespace navigation {
 class Crowd;
 class Walker;
-}
+}  // namespace navigation
 
 // Walks its object over the navigation mesh to a destination, around other agents. Enabling it, or moving its object,
 // puts it on the nearest point of the mesh if one is close. Off the mesh it does nothing, and says so.
@@ -21,7 +21,7 @@ class NavigationAgent : public Component {
   float radius = 0.5f;
   float height = 2;
   LayerMask standsOn = LayerMask::Of(kDefaultLayer);  // what its feet follow, just above or below the mesh
-  bool movesObject = true;  // off: something else moves it, and it takes no part in the crowd
+  bool movesObject = true;                            // off: something else moves it, and it takes no part in the crowd
   bool turnsObject = true;
   bool stopped = false;  // keeps its destination, but stands
 

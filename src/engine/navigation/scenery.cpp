@@ -45,7 +45,8 @@ class Gatherer {
       const Vec2 point = outline[index % outline.size()];
       return box.center + box.extents * Vec3{point.x, level, point.y};
     };
-    for (size_t i = 0; i < outline.size(); ++i) AddQuad(corner(i, -1), corner(i + 1, -1), corner(i + 1, 1), corner(i, 1));
+    for (size_t i = 0; i < outline.size(); ++i)
+      AddQuad(corner(i, -1), corner(i + 1, -1), corner(i + 1, 1), corner(i, 1));
     for (size_t i = 1; i + 1 < outline.size(); ++i) {
       AddTriangle(corner(0, 1), corner(i, 1), corner(i + 1, 1));
       AddTriangle(corner(0, -1), corner(i + 1, -1), corner(i, -1));

@@ -6,12 +6,12 @@ namespace engine::navigation {
 namespace {
 
 constexpr Vec3 kPlacingReach{1.5f, 1, 1.5f};
-constexpr float kRouteInterval = 0.4f;    // seconds between searches for a destination that drifts
-constexpr float kDestinationJump = 4;     // one that has moved further is searched for at once
+constexpr float kRouteInterval = 0.4f;  // seconds between searches for a destination that drifts
+constexpr float kDestinationJump = 4;   // one that has moved further is searched for at once
 constexpr float kArrivalDistance = 0.05f;
-constexpr float kFacingSpeed = 0.5f;      // m/s; any slower and it keeps facing the way it did
-constexpr float kFootingSpacing = 0.3f;   // metres walked between rays
-constexpr float kFootingReach = 0.7f;     // how far above or below the mesh the ground may be
+constexpr float kFacingSpeed = 0.5f;     // m/s; any slower and it keeps facing the way it did
+constexpr float kFootingSpacing = 0.3f;  // metres walked between rays
+constexpr float kFootingReach = 0.7f;    // how far above or below the mesh the ground may be
 constexpr float kFootingNormalY = 0.5f;
 constexpr float kClimbSpeed = 8;  // m/s, so that it glides over steps
 

@@ -18,7 +18,7 @@ inline std::string Attack(int number) { return "attack" + std::to_string(number)
 // Floats.
 inline constexpr std::string_view kPace = "Pace";    // its speed, as a share of the one that its run was drawn for
 inline constexpr std::string_view kTempo = "Tempo";  // how fast the run plays
-inline constexpr float kFullStridePace = 0.4f;  // below this pace the steps get shorter, and above it quicker
+inline constexpr float kFullStridePace = 0.4f;       // below this pace the steps get shorter, and above it quicker
 
 // States.
 inline constexpr std::string_view kIdleState = "holbrinclip_idle";

@@ -9,10 +9,10 @@ namespace game {
 namespace {
 
 constexpr float kFlyingAimHeight = 1;
-constexpr float kShipChaseSpeed = 35;     // m/s
-constexpr float kGiveUpDistance = 5;      // nearer than this to a target that it cannot reach, it looks for another
-constexpr float kOverheadHeight = 5;      // for a target higher than this, it makes for the ground below
-constexpr float kFallBackShare = 0.3f;    // of the way from a target that it cannot reach back to itself
+constexpr float kShipChaseSpeed = 35;   // m/s
+constexpr float kGiveUpDistance = 5;    // nearer than this to a target that it cannot reach, it looks for another
+constexpr float kOverheadHeight = 5;    // for a target higher than this, it makes for the ground below
+constexpr float kFallBackShare = 0.3f;  // of the way from a target that it cannot reach back to itself
 constexpr float kMeshSearchRadius = 3;
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "engine/physics/physics.h"
 #include "player/character/character.h"
 #include "player/character/character_health.h"
-#include "sandbox/actors/helpers/actor_sounds.h"
 #include "sandbox/actors/combat_actor_base.h"
 #include "sandbox/actors/combat_actor_health.h"
+#include "sandbox/actors/helpers/actor_sounds.h"
 #include "sandbox/actors/stalker.h"
 #include "sandbox/modes/view_controller.h"
 
