@@ -58,6 +58,13 @@ void Report(benchmark::State& state, const std::string& what, double measured, d
   rows.push_back({what, measured, limit, unit});
 }
 
+bool Register(const char* name, void (*body)(benchmark::State&)) {
+  const auto run = [body](benchmark::State& state) {
+    for (auto _ : state) body(state);
+  };
+  return benchmark::RegisterBenchmark(name, run)->Iterations(1)->Unit(benchmark::kMillisecond);
+}
+
 bool PrintTable() {
   fmt::print("\n1 Y = {:.2f} ms\n\n| {:<64} | {:>9} | {:>9} | {:<10} |\n|---|--:|--:|---|\n", YardstickMilliseconds(),
              "Budget", "Measured", "Limit", "Unit");

@@ -28,6 +28,7 @@ FrameCost TimeFrames(engine::World& world, int frames, const std::function<void(
 // Shows the figure beside the benchmark, and gives it a row in the closing table of budgets.
 void Report(benchmark::State& state, const std::string& what, double measured, double limit,
             const std::string& unit = "Y");
+bool Register(const char* name, void (*body)(benchmark::State&));
 // Whether every figure is within its limit.
 bool PrintTable();
 
@@ -37,12 +38,7 @@ bool PrintTable();
 //   BUDGET("Fight/100", state) { ...; budget::Report(state, "a fight of 100, a frame", cost.mean, 1); }
 #define BUDGET(name, state) BUDGET_AT(name, state, __LINE__)
 #define BUDGET_AT(name, state, line) BUDGET_NAMED(name, state, line)
-#define BUDGET_NAMED(name, state, line)        \
-  static void Budget##line(benchmark::State&); \
-  BENCHMARK([](benchmark::State& run) {        \
-    for (auto _ : run) Budget##line(run);      \
-  })                                           \
-      ->Name(name)                             \
-      ->Iterations(1)                          \
-      ->Unit(benchmark::kMillisecond);         \
+#define BUDGET_NAMED(name, state, line)                                       \
+  static void Budget##line(benchmark::State&);                                \
+  static const bool kRegistered##line = budget::Register(name, Budget##line); \
   static void Budget##line(benchmark::State& state)

@@ -17,8 +17,8 @@ TEST(MathTest, EulerAnglesApplyZThenXThenYAndReadBack) {
 
 TEST(MathTest, DegenerateInputStaysFinite) {
   const Vec3 vectors[] = {kZero, kUp, kDown, kForward, kBack, Vec3(1e-20f), {3, -4, 5}};
-  for (const Vec3 a : vectors) {
-    for (const Vec3 b : vectors) {
+  for (const Vec3& a : vectors) {
+    for (const Vec3& b : vectors) {
       EXPECT_TRUE(IsFinite(Slerp(a, b, 0.5f) + RotateTowards(a, b, 10) + Project(a, b) + MoveTowards(a, b, 1)));
       EXPECT_TRUE(Near(LookRotation(a, b) * kForward, Normalized(a) == kZero ? kForward : Normalized(a)));
       if (Normalized(a) == kZero || Normalized(b) == kZero) continue;
