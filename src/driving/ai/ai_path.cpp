@@ -36,7 +36,8 @@ Vec3 AIPath::GetRoutePosition(float distance, float& left, float& right, float& 
 }
 
 Vec3 AIPath::CatmullRom(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t) {
-  return 0.5f * (2.f * p1 + (p2 - p0) * t + (2.f * p0 - 5.f * p1 + 4.f * p2 - p3) * (t * t) + (3.f * p1 - p0 - 3.f * p2 + p3) * (t * t * t));
+  return 0.5f * (2.f * p1 + (p2 - p0) * t + (2.f * p0 - 5.f * p1 + 4.f * p2 - p3) * (t * t) +
+                 (3.f * p1 - p0 - 3.f * p2 + p3) * (t * t * t));
 }
 
 void AIPath::WhenCreated() {

@@ -52,7 +52,8 @@ void DriftAIControl::LookForObstacle() {
   LastMainHitTime = clocks::Now();
   const Vec3 direction = (Object().Forward() + Normalized(Car->RB->Velocity())) / 2.f;
   const Vec3 origin = Object().PointToWorld(kUp * DriftAIConfig.HitPointHeight) + direction * StartPointDistance;
-  const auto MainHit = physics::CastRay({origin, direction}, DriftAIConfig.ObstacleHitDistance, {DriftAIConfig.ObstacleHitMask});
+  const auto MainHit =
+      physics::CastRay({origin, direction}, DriftAIConfig.ObstacleHitDistance, {DriftAIConfig.ObstacleHitMask});
   AheadRB = MainHit ? MainHit->body : nullptr;
   DistanceToAheadRB = MainHit ? MainHit->distance : kInfinity;
 }

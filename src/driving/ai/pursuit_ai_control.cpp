@@ -32,7 +32,8 @@ void PursuitAIControl::Chase() {
   const Vec3 TurnPredictionPoint = lead(BaseAIConfig.OffsetTurnPrediction + BaseAIConfig.SpeedFactorToTurnPrediction);
   const bool behind = Object().PointToLocal(TargetPoint).z < 0;
   handBrake = false;
-  SetVertical(SpeedError(behind ? BaseAIConfig.MinSpeed : SpeedForAngle(LookAngle(TurnPredictionPoint), BaseAIConfig.MaxSpeed)));
+  SetVertical(SpeedError(behind ? BaseAIConfig.MinSpeed
+                                : SpeedForAngle(LookAngle(TurnPredictionPoint), BaseAIConfig.MaxSpeed)));
   SteerBy(LookAngle(TargetPoint));
   CheckStuck();
 }
@@ -44,7 +45,8 @@ bool PursuitAIControl::SightsTarget() {
   LastHitTime = clocks::Now();
   const Vec3 direction = Normalized(offset);
   const Vec3 origin = Position() + direction * StartHitPointDistance + kUp * PursuitAIConfig.HitPointHeight;
-  const auto Hit = physics::CastRay({origin, direction}, PursuitAIConfig.VisibilityArea, {PursuitAIConfig.ObstacleHitMask});
+  const auto Hit =
+      physics::CastRay({origin, direction}, PursuitAIConfig.VisibilityArea, {PursuitAIConfig.ObstacleHitMask});
   return Dot(Object().Forward(), direction) > 0 && Hit && Hit->body == TargetRB;
 }
 

@@ -20,7 +20,8 @@ void RaceAIControl::WhenStarted() {
   const float height = RaceAIConfig.HitPointHeight;
   const float corner = half.x + RaceAIConfig.OffsetForMainHitPoints;
   const float flank = half.x + RaceAIConfig.OffsetForAdditionalHitPoints;
-  MainHitPoints = {Vec3{-corner, height, half.z}, Vec3{corner, height, half.z}, Vec3{Car->Bounds.center.x, height, half.z + kCenterRayClearance}};
+  MainHitPoints = {Vec3{-corner, height, half.z}, Vec3{corner, height, half.z},
+                   Vec3{Car->Bounds.center.x, height, half.z + kCenterRayClearance}};
   AdditionalHitPoints = {Vec3{-flank, height, -half.z}, Vec3{flank, height, -half.z}};
 }
 
@@ -57,7 +58,9 @@ float RaceAIControl::DesiredSpeed() const {
 }
 
 float RaceAIControl::TargetLane() const {
-  const auto lane = [this](bool right) { return right ? TargetPoint.OvertakeZoneRight : -TargetPoint.OvertakeZoneLeft; };
+  const auto lane = [this](bool right) {
+    return right ? TargetPoint.OvertakeZoneRight : -TargetPoint.OvertakeZoneLeft;
+  };
   const auto& [left, right, center] = MainHits;
   if (left && right) {
     return lane(BaseAIConfig.OffsetToTargetPoint == 0 ? Random().Chance(0.5f) : left->distance < right->distance);
@@ -69,9 +72,11 @@ float RaceAIControl::TargetLane() const {
 }
 
 void RaceAIControl::ChangeLane() {
-  const float urgency = AheadRB ? 1 - Ratio(DistanceToAheadCollider, RaceAIConfig.ObstacleHitDistance) : kIdleLaneUrgency;
+  const float urgency =
+      AheadRB ? 1 - Ratio(DistanceToAheadCollider, RaceAIConfig.ObstacleHitDistance) : kIdleLaneUrgency;
   const float step = urgency * RaceAIConfig.ChangeHorizontalOffsetSpeed * clocks::Delta();
-  CurrentHorizontalOffset = Clamp(MoveTowards(CurrentHorizontalOffset, TargetLane(), step), -TargetPoint.OvertakeZoneLeft, TargetPoint.OvertakeZoneRight);
+  CurrentHorizontalOffset = Clamp(MoveTowards(CurrentHorizontalOffset, TargetLane(), step),
+                                  -TargetPoint.OvertakeZoneLeft, TargetPoint.OvertakeZoneRight);
 }
 
 void RaceAIControl::CastMainRays() {
@@ -94,7 +99,8 @@ void RaceAIControl::CastSideRays() {
   if (clocks::Now() - LastAdditionalHitsTime < RaceAIConfig.AdditionalHitDellayTime) return;
   LastAdditionalHitsTime = clocks::Now();
   for (const Side side : {kLeftRay, kRightRay}) {
-    AdditionalHits[side] = Cast(AdditionalHitPoints[side], kForward, RaceAIConfig.ObstacleHitDistance + Car->Bounds.Size().z);
+    AdditionalHits[side] =
+        Cast(AdditionalHitPoints[side], kForward, RaceAIConfig.ObstacleHitDistance + Car->Bounds.Size().z);
   }
 }
 

@@ -77,7 +77,8 @@ void DetachableObject::HangOn(const PartJoint& choice) {
 
 bool DetachableObject::HasTornAway() const {
   const Ref<SceneObject> parent = Object().Parent();
-  return parent && Distance(Object().PointToWorld(Hinge->anchor), parent->PointToWorld(OnStartJointPos)) > kLongestHingeDrift;
+  return parent &&
+         Distance(Object().PointToWorld(Hinge->anchor), parent->PointToWorld(OnStartJointPos)) > kLongestHingeDrift;
 }
 
 void DetachableObject::Detach() {

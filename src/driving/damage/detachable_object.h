@@ -35,9 +35,9 @@ class DetachableObject : public Component {
   float Drag = 0;
   float AngularDrag = 0.05f;
 
-  float LooseForce = 1;        // the damage that knocks it loose; at 0 it starts loose
-  bool UseLoseHealth = true;   // whether that may add up over several blows
-  float BreakForce = 25;       // of its hinge
+  float LooseForce = 1;           // the damage that knocks it loose; at 0 it starts loose
+  bool UseLoseHealth = true;      // whether that may add up over several blows
+  float BreakForce = 25;          // of its hinge
   std::vector<PartJoint> Joints;  // one is chosen at random; with none it falls straight off
   std::vector<Vec3> DamageCheckPoints{kZero};
   bool SetNewLayerAfterDetach = false;

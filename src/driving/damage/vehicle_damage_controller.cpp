@@ -74,24 +74,29 @@ void VehicleDamageController::FindMeshes() {
     Ref<MeshCollider> collider = view.Get<MeshCollider>();
     if (Contains(IgnoreDeformColliders, collider)) collider = nullptr;
     if (collider) collider->SetMesh(view.mesh);
-    DamageableMeshes.push_back({.Transform = view.Object(), .MeshFilter = view, .MeshCollider = collider, .Mesh = view.mesh});
+    DamageableMeshes.push_back(
+        {.Transform = view.Object(), .MeshFilter = view, .MeshCollider = collider, .Mesh = view.mesh});
   }
   for (const Ref<MeshCollider>& collider : GetAllInChildren<MeshCollider>()) {
     const bool taken = std::ranges::count(DamageableMeshes, collider, &DamageMeshData::MeshCollider) > 0;
-    if (taken || !collider->SharedMesh() || Contains(IgnoreDeformColliders, collider) || IsInIgnoredTree(*collider)) continue;
-    DamageableMeshes.push_back({.Transform = collider->Object(), .MeshCollider = collider, .Mesh = collider->SharedMesh()});
+    if (taken || !collider->SharedMesh() || Contains(IgnoreDeformColliders, collider) || IsInIgnoredTree(*collider))
+      continue;
+    DamageableMeshes.push_back(
+        {.Transform = collider->Object(), .MeshCollider = collider, .Mesh = collider->SharedMesh()});
   }
 }
 
 bool VehicleDamageController::IsInIgnoredTree(const Component& part) const {
-  return std::ranges::any_of(IgnoreFindInChildsMeshesAndColliders, [&](Ref<SceneObject> root) { return root && part.Object().IsWithin(root); });
+  return std::ranges::any_of(IgnoreFindInChildsMeshesAndColliders,
+                             [&](Ref<SceneObject> root) { return root && part.Object().IsWithin(root); });
 }
 
 void VehicleDamageController::FindCenter() {
   Vec3 sum;
   int count = 0;
   for (const DamageMeshData& mesh : DamageableMeshes) {
-    for (const Mesh::Vertex& vertex : mesh.Mesh->vertices) sum += mesh.Transform->PointToWorld(vertex.position) - Position();
+    for (const Mesh::Vertex& vertex : mesh.Mesh->vertices)
+      sum += mesh.Transform->PointToWorld(vertex.position) - Position();
     count += Count(mesh.Mesh->vertices);
   }
   LocalCenterPoint = Object().VectorToLocal(sum * Ratio(1, count));

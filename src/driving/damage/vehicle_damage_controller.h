@@ -17,10 +17,10 @@ class MoveableDO;
 // How hard crashes treat a car.
 struct DamageSettings {
   float DamageFactor = 1;
-  float MaxCollisionMagnitude = 50;    // a force is capped at this
-  float MaxImpulseMagnitude = 35;      // and the scaled impulse of a lasting contact at this
-  float MaxDeformRadiusInMaxMag = 3;   // the reach of a capped force, in metres
-  float DeformMultiplier = 0.3f;       // how far vertices and parts are pushed
+  float MaxCollisionMagnitude = 50;   // a force is capped at this
+  float MaxImpulseMagnitude = 35;     // and the scaled impulse of a lasting contact at this
+  float MaxDeformRadiusInMaxMag = 3;  // the reach of a capped force, in metres
+  float DeformMultiplier = 0.3f;      // how far vertices and parts are pushed
   int MaxContactPoints = 2;
   float MinTimeBetweenCollisions = 0.1f;
   Curve DamageDistanceCurve;  // over the squared share of the reach: 0 at the blow, 1 at its rim

@@ -20,7 +20,8 @@ void CarLighting::SetCar(Ref<CarController> car) {
     SetActiveReverse(false);
   }
   _Car = car;
-  if (_Car) _Car->OnChangeGearAction.Listen(*this, [this](int gear) { SetActiveReverse(gear < CarController::kNeutral); });
+  if (_Car)
+    _Car->OnChangeGearAction.Listen(*this, [this](int gear) { SetActiveReverse(gear < CarController::kNeutral); });
 }
 
 void CarLighting::SwitchMainLights() {

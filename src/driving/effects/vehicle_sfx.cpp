@@ -13,14 +13,16 @@ constexpr float kSurfaceFadeRate = 10;  // per second
 constexpr float kSilence = 0.0001f;
 constexpr float kQuietSurfacePitch = 0.7f, kLoudSurfacePitch = 1.2f;
 constexpr float kSlowScrapePitch = 0.4f, kFastScrapePitch = 1.2f;
-constexpr float kLeastScrapingSpeed = 1;   // m/s
+constexpr float kLeastScrapingSpeed = 1;    // m/s
 constexpr float kLeastImpactCosine = 0.2f;  // a contact at a shallower angle is a scrape
 constexpr float kLargestDivider = 40;
 
 // Null when none matches.
-const VehicleSFX::ColissionEvent* FindEvent(const std::vector<VehicleSFX::ColissionEvent>& events, int layer, float speed) {
+const VehicleSFX::ColissionEvent* FindEvent(const std::vector<VehicleSFX::ColissionEvent>& events, int layer,
+                                            float speed) {
   const auto found = std::ranges::find_if(events, [&](const VehicleSFX::ColissionEvent& event) {
-    return event.CollisionMask.Has(layer) && speed >= event.MinMagnitudeCollision && speed < event.MaxMagnitudeCollision;
+    return event.CollisionMask.Has(layer) && speed >= event.MinMagnitudeCollision &&
+           speed < event.MaxMagnitudeCollision;
   });
   return found == events.end() ? nullptr : &*found;
 }
@@ -77,7 +79,8 @@ void VehicleSFX::WhenDestroyed() {
 VehicleSFX::WheelSoundData& VehicleSFX::SoundOf(const Asset<GroundConfig>& surface) {
   const auto found = std::ranges::find(WheelSounds, surface, &WheelSoundData::surface);
   if (found != WheelSounds.end()) return *found;
-  return WheelSounds.emplace_back(WheelSoundData{surface, AddLoopBeside(*WheelsEffectSourceRef, surface->IdleAudioClip)});
+  return WheelSounds.emplace_back(
+      WheelSoundData{surface, AddLoopBeside(*WheelsEffectSourceRef, surface->IdleAudioClip)});
 }
 
 void VehicleSFX::PlaySurface(WheelSoundData& sound, float pace) {
@@ -122,17 +125,20 @@ void VehicleSFX::Hit(const Contact& contact) {
   }
   const float speed = Length(contact.relativeVelocity);
   const ColissionEvent* event = FindEvent(CollisionEvents, contact.object->Layer(), speed);
-  const float divider = event && IsFinite(event->MaxMagnitudeCollision) ? event->MaxMagnitudeCollision : DefaultMagnitudeDivider;
+  const float divider =
+      event && IsFinite(event->MaxMagnitudeCollision) ? event->MaxMagnitudeCollision : DefaultMagnitudeDivider;
   const float volume = Clamp01(Ratio(speed, Clamp(divider, 0.f, kLargestDivider)));
   audio::PlayAt(event ? event->AudioClip : DefaultCollisionClip, first.point, volume);
 }
 
 void VehicleSFX::Scrape(const Contact& contact) {
   if (Vehicle->CurrentSpeed < kLeastScrapingSpeed) return;
-  const ColissionEvent* event = FindEvent(FrictionEvents, contact.collider->Object().Layer(), Length(contact.relativeVelocity));
+  const ColissionEvent* event =
+      FindEvent(FrictionEvents, contact.collider->Object().Layer(), Length(contact.relativeVelocity));
   CurrentFrictionClip = event ? event->AudioClip : DefaultFrictionClip;
 
-  auto sound = std::ranges::find(FrictionSounds, CurrentFrictionClip, [](const auto& known) { return known.Source->clip; });
+  auto sound =
+      std::ranges::find(FrictionSounds, CurrentFrictionClip, [](const auto& known) { return known.Source->clip; });
   if (sound == FrictionSounds.end()) {
     sound = FrictionSounds.insert(sound, {AddLoopBeside(*FrictionEffectSourceRef, CurrentFrictionClip)});
   }

@@ -110,7 +110,8 @@ void VehicleVFX::ShowImpact(const Contact& contact) {
   LastCollisionTime = clocks::Now();
   const float strength = std::abs(Dot(contact.relativeVelocity, contact.points.front().normal));
   const auto match = std::ranges::find_if(CollisionParticlesList, [&](const CollissionParticles& entry) {
-    return entry.CollisionLayer.Has(contact.object->Layer()) && strength >= entry.MinMagnitudeCollision && strength < entry.MaxMagnitudeCollision;
+    return entry.CollisionLayer.Has(contact.object->Layer()) && strength >= entry.MinMagnitudeCollision &&
+           strength < entry.MaxMagnitudeCollision;
   });
   ParticleSystem& effect = match == CollisionParticlesList.end() ? *DefaultCollisionParticles : *match->Particles;
   for (const ContactPoint& at : contact.points) {

@@ -74,7 +74,8 @@ void BikeController::Lean(const ICarControl& rider) {
 }
 
 Vec3 BikeController::LeaningCenterOfMass(float pitch) const {
-  const float noseUp = Ratio(FrontWheel()->Position().y - RearWheel()->Position().y, Bike.MaxHeightDiffWheelsForChangeCom);
+  const float noseUp =
+      Ratio(FrontWheel()->Position().y - RearWheel()->Position().y, Bike.MaxHeightDiffWheelsForChangeCom);
   if (pitch < 0) return Lerp(RearComPosition->LocalPosition(), COM->LocalPosition(), noseUp);
   if (pitch > 0) return Lerp(FrontComPosition->LocalPosition(), COM->LocalPosition(), -noseUp);
   return COM->LocalPosition();

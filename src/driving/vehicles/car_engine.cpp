@@ -61,7 +61,8 @@ void CarController::RunCutOff() {
 void CarController::FollowWheels() {
   const float wheelRPM = MeanDriveWheelRPM();
   const bool revsFreely = wheelRPM * _CurrentGear <= 0 && !InHandBrake();
-  TargetRPM = revsFreely ? (EngineRPM + kFreeRevvingLead) * CurrentAcceleration : std::abs(wheelRPM * GearRatio(_CurrentGear));
+  TargetRPM =
+      revsFreely ? (EngineRPM + kFreeRevvingLead) * CurrentAcceleration : std::abs(wheelRPM * GearRatio(_CurrentGear));
   TargetRPM = Clamp(TargetRPM, MinRPM(), MaxRPM());
 
   const bool speedsUp = std::abs(CurrentAcceleration) > kLeastThrottleToRev && TargetRPM > EngineRPM;

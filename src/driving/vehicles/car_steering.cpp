@@ -4,7 +4,7 @@
 namespace game {
 namespace {
 
-constexpr float kLeastSlideForHelp = 0.001f;     // degrees
+constexpr float kLeastSlideForHelp = 0.001f;   // degrees
 constexpr float kFullHandBrakeHelpSpeed = 30;  // m/s
 constexpr float kBurnoutSpinFactor = 5;
 
@@ -43,7 +43,8 @@ void CarController::RunSteering() {
 float CarController::SteerRate(bool driftHelp) const {
   const bool towardsSlide = (PrevSteerAngle > CurrentSteerAngle && CurrentSteerAngle > VelocityAngle) ||
                             (PrevSteerAngle < CurrentSteerAngle && CurrentSteerAngle < VelocityAngle);
-  const Curve& rate = !driftHelp || towardsSlide ? Steer.SteerChangeSpeedToVelocity : Steer.SteerChangeSpeedFromVelocity;
+  const Curve& rate =
+      !driftHelp || towardsSlide ? Steer.SteerChangeSpeedToVelocity : Steer.SteerChangeSpeedFromVelocity;
   return rate.Evaluate(std::abs(VelocityAngle - CurrentSteerAngle));
 }
 
@@ -51,9 +52,11 @@ void CarController::HelpAngularVelocity() {
   const float steering = HorizontalControl();
   Vec3 spin = RB->AngularVelocity();
   const Curve& intensity = steering * spin.y < 0 ? Steer.OppositeChangeIntensity : Steer.PositiveChangeIntensity;
-  spin.y += Steer.AngularHelperCurve.Evaluate(std::abs(VelocityAngle)) * steering * intensity.Evaluate(std::abs(spin.y));
+  spin.y +=
+      Steer.AngularHelperCurve.Evaluate(std::abs(VelocityAngle)) * steering * intensity.Evaluate(std::abs(spin.y));
   if (InHandBrake()) {
-    spin.y += Steer.HandBrakeAngularHelpCurve.Evaluate(-std::abs(spin.y)) * steering * Clamp01(CurrentSpeed / kFullHandBrakeHelpSpeed);
+    spin.y += Steer.HandBrakeAngularHelpCurve.Evaluate(-std::abs(spin.y)) * steering *
+              Clamp01(CurrentSpeed / kFullHandBrakeHelpSpeed);
   }
   RB->SetAngularVelocity(spin);
 }

@@ -39,7 +39,8 @@ Asset<GroundConfig> TerrainGroundEntity::GetGroundConfig(Vec3 position) const {
 void TerrainGroundEntity::WhenCreated() {
   for (const TerrainGroundConfig& entry : GroundConfigs) {
     if (!GroundConfigsDictionary.emplace(entry.TextureIndex, entry.GroundConfig).second) {
-      log::Error("[TerrainGroundDetection.GroundConfigs] The value [{0}] is already in the dictionary", entry.TextureIndex);
+      log::Error("[TerrainGroundDetection.GroundConfigs] The value [{0}] is already in the dictionary",
+                 entry.TextureIndex);
     }
   }
   Terrain = Get<engine::Terrain>();

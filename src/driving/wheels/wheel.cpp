@@ -12,7 +12,9 @@ constexpr int kFastSubSteps = 8;
 
 float Smoothed(float previous, float slip) { return (previous + std::abs(slip)) / 2; }
 
-float PastPeak(float slip, const FrictionCurve& curve) { return InverseLerp(curve.extremumSlip, curve.asymptoteSlip, slip); }
+float PastPeak(float slip, const FrictionCurve& curve) {
+  return InverseLerp(curve.extremumSlip, curve.asymptoteSlip, slip);
+}
 
 }  // namespace
 
