@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,11 @@
 #include "engine/render/texture.h"
 
 namespace engine {
+
+namespace gpu {
+class FramePainter;
+class Picture;
+}  // namespace gpu
 
 // The quality levels, lowest first. A run starts at the highest.
 namespace quality {
@@ -50,7 +56,17 @@ class Graphics {
   DrawStatistics Draw(std::span<const OverlayBatch> overlay);
   // What the latest Draw showed. False if the file could not be written.
   bool SavePng(const std::filesystem::path& file);
+  // One pixel of it, with Y up. Slow.
+  Color PixelAt(Vec2 point) const;
+  // Draw only queues the work; this is for timing it.
+  void WaitUntilDrawn() const;
   bool IsSoftwareRenderer() const;
+  // How many meshes, textures and shaders it holds on the GPU. Each Draw frees those whose assets have died.
+  int CachedAssets() const;
+
+ private:
+  std::unique_ptr<gpu::FramePainter> painter;
+  std::unique_ptr<gpu::Picture> picture;
 };
 
 }  // namespace engine

@@ -18,6 +18,13 @@ inline constexpr std::string_view kMainTextureTransform = "_MainTex_ST";  // a V
 inline constexpr std::string_view kGloss = "_Gloss";                      // 0..1
 
 inline constexpr float kDefaultGloss = 0.3f;
+// After a texture's name, the name of its scale and offset.
+inline constexpr std::string_view kTransformSuffix = "_ST";
+
+// What a vector property is where nothing sets it.
+constexpr Vec4 NeutralVector(std::string_view property) {
+  return property.ends_with(kTransformSuffix) ? Vec4(1, 1, 0, 0) : Vec4(0);
+}
 
 using PropertyValue = std::variant<float, Vec4, Color, Asset<Texture>>;
 

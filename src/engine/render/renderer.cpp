@@ -8,9 +8,6 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view kTransformSuffix = "_ST";
-constexpr Vec4 kUnmovedTexture{1, 1, 0, 0};
-
 std::string TransformOf(std::string_view texture) { return fmt::format("{}{}", texture, kTransformSuffix); }
 
 }  // namespace
@@ -44,7 +41,7 @@ Vec4 Renderer::GetVector(std::string_view property, int slot) const {
   const PropertyValue* value = FindProperty(property, slot);
   if (const Vec4* vector = std::get_if<Vec4>(value)) return *vector;
   if (const Color* color = std::get_if<Color>(value)) return {color->r, color->g, color->b, color->a};
-  return property.ends_with(kTransformSuffix) ? kUnmovedTexture : Vec4(0);
+  return NeutralVector(property);
 }
 
 Asset<Texture> Renderer::GetTexture(std::string_view property, int slot) const {
