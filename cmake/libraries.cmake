@@ -13,3 +13,7 @@ find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 add_library(recast INTERFACE)
 target_include_directories(recast SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
 target_link_libraries(recast INTERFACE Recast Detour DetourCrowd)
+
+set(font_folders share/fonts/truetype/roboto/unhinted/RobotoTTF share/fonts/truetype/roboto share/fonts/TTF)
+find_file(MEDIUM_FONT Roboto-Medium.ttf PATHS ${CMAKE_SYSTEM_PREFIX_PATH} PATH_SUFFIXES ${font_folders} REQUIRED)
+find_file(BOLD_FONT Roboto-Bold.ttf PATHS ${CMAKE_SYSTEM_PREFIX_PATH} PATH_SUFFIXES ${font_folders} REQUIRED)

@@ -8,8 +8,12 @@
 namespace engine {
 
 struct Sprite {
+  // The share of a distance field's width over which its alpha goes from 0 to 1.
+  static constexpr float kSpread = 0.25f;
+
   Asset<Texture> texture;
   float border = 0;  // texels at each edge that do not stretch
+  bool distanceField = false;  // its alpha is a signed distance, which stays crisp and takes an outline
 };
 
 // Something drawn in its object's UiRect. Switch it with SetEnabled.
@@ -19,6 +23,7 @@ class Graphic : public Component {
   bool takesPointers = false;
   Color outlineColor = kClear;
   float outlineWidth = 0;  // canvas units
+  bool showsPresses = false;  // lights up while its object is pressed, as a Control's face does
 };
 
 // A sprite, or without one a rectangle with smooth rounded corners.
@@ -32,9 +37,20 @@ class Image : public Graphic {
   Fill fill = Fill::None;
   float fillAmount = 1;  // drawn clamped to 0..1
   float fillStart = 0;   // of a round fill: degrees clockwise from the top
+
+  // What gives a plain rectangle its depth.
+  float sheen = 0;   // 0..1: how much lighter its top is than its bottom
+  float lip = 0;     // canvas units of darker edge along its bottom, into which it sinks when pressed
+  float shadow = 0;  // canvas units of soft shadow around it
 };
 
 enum class Align { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+
+// That point of a rectangle, in fractions from its bottom left.
+constexpr Vec2 PointOf(Align align) {
+  const int column = static_cast<int>(align) % 3, row = static_cast<int>(align) / 3;
+  return {column * 0.5f, 1 - row * 0.5f};
+}
 
 // UTF-8 text that is crisp at any size.
 class Text : public Graphic {

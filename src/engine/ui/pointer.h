@@ -68,6 +68,9 @@ class WheelHandler {
 class PressSignals : public Component, public PressHandler {
  public:
   Signal<> Pressed, Released;
+
+  void WhenPressed(const Pointer&) override { Pressed.Raise(); }
+  void WhenReleased(const Pointer&) override { Released.Raise(); }
 };
 
 // Lets keys, mouse buttons and gamepad buttons work the control on its object: while one is held, a finger of its own
@@ -82,6 +85,10 @@ class Shortcut : public Component {
 
   // What to press on the device that the player used last, such as "Tab"; empty on a touchscreen.
   std::string Hint() const;
+
+ protected:
+  void WhenEnabled() override;
+  void WhenDisabled() override;
 };
 
 namespace ui {

@@ -13,24 +13,42 @@ class UiRect : public Component {
   UiRect();
 
   // Anchors are fractions of the parent's rectangle. Changing them or the pivot keeps the two values below.
-  Vec2 AnchorMin() const;
-  Vec2 AnchorMax() const;
-  Vec2 Pivot() const;
+  Vec2 AnchorMin() const { return anchorMin; }
+  Vec2 AnchorMax() const { return anchorMax; }
+  Vec2 Pivot() const { return pivot; }
   void SetAnchors(Vec2 min, Vec2 max);
   void SetPivot(Vec2 pivot);
   // From the anchors to the pivot.
   Vec2 AnchoredPosition() const;
   void SetAnchoredPosition(Vec2 position);
   // Its size less the span of the anchors.
-  Vec2 SizeDelta() const;
+  Vec2 SizeDelta() const { return sizeDelta; }
   void SetSizeDelta(Vec2 size);
 
-  Vec2 Size() const;
+  Vec2 Size() const { return size; }
   // Around the pivot.
-  Rect LocalRect() const;
+  Rect LocalRect() const { return {-pivot * size, size}; }
   Vec2 ScreenCenter() const;
   Vec2 ScreenToLocal(Vec2 screenPoint) const;
   bool ContainsScreenPoint(Vec2 screenPoint) const;
+  Vec2 LocalToScreen(Vec2 localPoint) const;
+
+ protected:
+  void WhenCreated() override { FollowParent(); }
+  void WhenParentChanges() override { FollowParent(); }
+
+ private:
+  void FollowParent();
+  void Follow(const Rect& parent);
+  void ReshapeChildren() const;
+  // Empty on a screen canvas.
+  Ref<Camera> WorldCamera() const;
+
+  Vec2 anchorMin{0.5f, 0.5f}, anchorMax{0.5f, 0.5f};
+  Vec2 pivot{0.5f, 0.5f};
+  Vec2 sizeDelta{100, 100};
+  Vec2 size = sizeDelta;
+  Vec2 anchorPoint{};  // where the anchored position is measured from, in the parent's space
 };
 
 // The root of a tree of UI elements, drawn parents first; it adds its own UiRect. On the screen, world positions under
@@ -48,6 +66,17 @@ class Canvas : public Component {
 
   // Pixels to a canvas unit.
   float ScaleFactor() const;
+  // The engine calls it as the window changes. Keep a screen canvas under parents that stand still.
+  void FitToScreen();
+
+ protected:
+  void WhenCreated() override;
+  void WhenEnabled() override;
+  void WhenDisabled() override;
+
+ private:
+  Vec2 fittedScreen{};
+  uint32_t fittedPose = 0;
 };
 
 // Fades everything under it, and can let pointers through.
@@ -60,5 +89,8 @@ class CanvasGroup : public Component {
 
 // Cuts everything under it to its rectangle, for drawing and for pointers.
 class Clipper : public Component {};
+
+// Lifts everything under it above the rest of its canvas and out of any Clipper, as for an open list.
+class Popup : public Component {};
 
 }  // namespace engine
