@@ -22,6 +22,16 @@ class Drawing {
   Drawing& CutOut();
 
   Asset<Sprite> ToSprite(std::string name) const;
+
+ private:
+  struct Stroke {
+    std::function<float(Vec2)> distance;  // from its edge; negative inside
+    bool erases = false;
+  };
+
+  Drawing& Add(std::function<float(Vec2)> distance);
+
+  std::vector<Stroke> strokes;
 };
 
 // A picture of a model, made when it is first shown.

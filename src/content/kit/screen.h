@@ -28,6 +28,11 @@ Place Filling(float left, float bottom, float right, float top);
 SceneObject& AddCanvas(Scene& scene, std::string name, int sortingOrder = 0);
 SceneObject& AddCanvas(SceneObject& parent, std::string name, int sortingOrder = 0);
 SceneObject& AddElement(SceneObject& parent, std::string name, Place place = Filling());
+// Makes an element of an object that is there already, such as a template's root.
+UiRect& PlaceElement(SceneObject& object, Place place);
+
+// How much of the top of a dialog's panel its title takes.
+inline constexpr float kDialogTitleHeight = 76;
 
 // Rounded, and stops pointers.
 Image& AddPanel(SceneObject& parent, std::string name, Place place, Color color = palette::kPanel);
@@ -48,6 +53,9 @@ struct TextStyle {
   bool wraps = false;
 };
 Text& AddText(SceneObject& parent, std::string name, Place place, std::string text, TextStyle style = {});
+
+// For a control that is built by hand; buttons and pads get theirs from their style. It widens to hold its text.
+KeyBadge& AddKeyBadge(SceneObject& parent, Shortcut& shortcut, Place place);
 
 struct ButtonStyle {
   std::string label{};

@@ -73,7 +73,7 @@ class Reach {
       areas.insert(areas.begin(), &*own);
     }
     for (const UiRect* area : areas) {
-      for (const Vec2 probe : Probes()) {
+      for (const Vec2& probe : Probes()) {
         const Vec2 point = area->LocalToScreen(area->LocalRect().Center() + area->Size() * probe);
         const Ref<SceneObject> hit = Rect{{}, screen::Size()}.Contains(point) ? HitTest(targets, point) : nullptr;
         if (hit && accepts(hit)) return point;

@@ -12,7 +12,7 @@ namespace {
 template <class ToScreen>
 Rect BoundsOf(const Rect& local, ToScreen toScreen) {
   Vec2 min(kInfinity), max(-kInfinity);
-  for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) {
+  for (const Vec2& corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) {
     const Vec2 point = toScreen(local.min + local.size * corner);
     min = glm::min(min, point);
     max = glm::max(max, point);

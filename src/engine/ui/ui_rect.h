@@ -57,8 +57,10 @@ class Canvas : public Component {
  public:
   enum class Space { Screen, World };
 
+  static constexpr Vec2 kReferenceSize{1280, 720};
+
   Space space = Space::Screen;
-  Vec2 referenceSize{1280, 720};
+  Vec2 referenceSize = kReferenceSize;
   int sortingOrder = 0;  // higher is in front
   Ref<Camera> camera;    // for pointing at a world canvas; the main one when empty
 

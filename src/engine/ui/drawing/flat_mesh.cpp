@@ -1,5 +1,7 @@
 #include "engine/ui/drawing/flat_mesh.h"
 
+#include <utility>
+
 namespace engine::ui {
 namespace {
 
@@ -23,7 +25,7 @@ RoundedRect RoundedRect::Grown(float distance) const {
 }
 
 void FlatMesh::AddQuad(const Rect& area, const Rect& uv, Color color) {
-  for (const Vec2 corner : {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 1}, Vec2{0, 0}, Vec2{1, 1}, Vec2{1, 0}}) {
+  for (const Vec2& corner : {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 1}, Vec2{0, 0}, Vec2{1, 1}, Vec2{1, 0}}) {
     vertices.push_back({area.min + area.size * corner, uv.min + uv.size * corner, color});
   }
 }

@@ -178,7 +178,7 @@ void Painter::ApplyFill(const Image& image, const Rect& area) {
     return;
   }
   const Rect part = FilledPart(image, area);
-  for (const Vec2 axis : {Vec2{1, 0}, Vec2{0, 1}}) {
+  for (const Vec2& axis : {Vec2{1, 0}, Vec2{0, 1}}) {
     mesh.Cut(part.min, axis);
     mesh.Cut(part.Max(), -axis);
   }
