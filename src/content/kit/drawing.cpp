@@ -48,8 +48,8 @@ Drawing& Drawing::Arc(Vec2 center, float radius, float width, float from, float 
   return Add([=](Vec2 at) {
     const Vec2 offset = at - center;
     const bool alongside = Wrap(std::atan2(offset.x, offset.y) * kRadToDeg - start, 360) <= sweep;
-    const float toCurve = alongside ? std::abs(Length(offset) - radius)
-                                    : std::min(Distance(offset, oneEnd), Distance(offset, otherEnd));
+    const float toCurve =
+        alongside ? std::abs(Length(offset) - radius) : std::min(Distance(offset, oneEnd), Distance(offset, otherEnd));
     return toCurve - width / 2;
   });
 }

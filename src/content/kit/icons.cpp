@@ -48,7 +48,10 @@ Asset<Sprite> ArrowRight() {
 }
 
 Asset<Sprite> Close() {
-  static const auto icon = Drawing().Line({{-0.58f, -0.58f}, {0.58f, 0.58f}}, kBold).Line({{-0.58f, 0.58f}, {0.58f, -0.58f}}, kBold).ToSprite("Close");
+  static const auto icon = Drawing()
+                               .Line({{-0.58f, -0.58f}, {0.58f, 0.58f}}, kBold)
+                               .Line({{-0.58f, 0.58f}, {0.58f, -0.58f}}, kBold)
+                               .ToSprite("Close");
   return icon;
 }
 
@@ -58,7 +61,11 @@ Asset<Sprite> Check() {
 }
 
 Asset<Sprite> Menu() {
-  static const auto icon = Drawing().Block({0, 0.56f}, {1.6f, 0.28f}, 1).Block({0, 0}, {1.6f, 0.28f}, 1).Block({0, -0.56f}, {1.6f, 0.28f}, 1).ToSprite("Menu");
+  static const auto icon = Drawing()
+                               .Block({0, 0.56f}, {1.6f, 0.28f}, 1)
+                               .Block({0, 0}, {1.6f, 0.28f}, 1)
+                               .Block({0, -0.56f}, {1.6f, 0.28f}, 1)
+                               .ToSprite("Menu");
   return icon;
 }
 
@@ -78,37 +85,62 @@ Asset<Sprite> Target() {
 }
 
 Asset<Sprite> Jump() {
-  static const auto icon = Rounded({{-0.56f, 0.14f}, {0, 0.78f}, {0.56f, 0.14f}}).Block({0, -0.1f}, {0.54f, 0.64f}).Line({{-0.62f, -0.74f}, {0.62f, -0.74f}}, 0.24f).ToSprite("Jump");
+  static const auto icon = Rounded({{-0.56f, 0.14f}, {0, 0.78f}, {0.56f, 0.14f}})
+                               .Block({0, -0.1f}, {0.54f, 0.64f})
+                               .Line({{-0.62f, -0.74f}, {0.62f, -0.74f}}, 0.24f)
+                               .ToSprite("Jump");
   return icon;
 }
 
 Asset<Sprite> Reload() {
-  static const auto icon = Rounded({{0.78f, 0.72f}, {0.78f, 0.22f}, {0.28f, 0.22f}}).Arc({-0.02f, 0}, 0.66f, 0.26f, 118, 415).ToSprite("Reload");
+  static const auto icon = Rounded({{0.78f, 0.72f}, {0.78f, 0.22f}, {0.28f, 0.22f}})
+                               .Arc({-0.02f, 0}, 0.66f, 0.26f, 118, 415)
+                               .ToSprite("Reload");
   return icon;
 }
 
 Asset<Sprite> Exit() {
-  static const auto icon = Drawing().Line({{-0.08f, 0.76f}, {-0.74f, 0.76f}, {-0.74f, -0.76f}, {-0.08f, -0.76f}}, 0.22f).Line({{-0.2f, 0}, {0.76f, 0}}, 0.24f).Line({{0.38f, 0.4f}, {0.8f, 0}, {0.38f, -0.4f}}, 0.24f).ToSprite("Exit");
+  static const auto icon = Drawing()
+                               .Line({{-0.08f, 0.76f}, {-0.74f, 0.76f}, {-0.74f, -0.76f}, {-0.08f, -0.76f}}, 0.22f)
+                               .Line({{-0.2f, 0}, {0.76f, 0}}, 0.24f)
+                               .Line({{0.38f, 0.4f}, {0.8f, 0}, {0.38f, -0.4f}}, 0.24f)
+                               .ToSprite("Exit");
   return icon;
 }
 
 Asset<Sprite> Eye() {
-  static const auto icon = Drawing().Arc({0, -0.42f}, 0.95f, 0.18f, -64, 64).Arc({0, 0.42f}, 0.95f, 0.18f, 116, 244).Disc({}, 0.3f).ToSprite("Eye");
+  static const auto icon = Drawing()
+                               .Arc({0, -0.42f}, 0.95f, 0.18f, -64, 64)
+                               .Arc({0, 0.42f}, 0.95f, 0.18f, 116, 244)
+                               .Disc({}, 0.3f)
+                               .ToSprite("Eye");
   return icon;
 }
 
 Asset<Sprite> Bolt() {
-  static const auto icon = Rounded({{0.22f, 0.84f}, {-0.5f, -0.08f}, {-0.02f, -0.08f}, {-0.22f, -0.84f}, {0.5f, 0.12f}, {0.04f, 0.12f}}, 0.14f).ToSprite("Bolt");
+  static const auto icon =
+      Rounded({{0.22f, 0.84f}, {-0.5f, -0.08f}, {-0.02f, -0.08f}, {-0.22f, -0.84f}, {0.5f, 0.12f}, {0.04f, 0.12f}},
+              0.14f)
+          .ToSprite("Bolt");
   return icon;
 }
 
 Asset<Sprite> Heart() {
-  static const auto icon = Rounded({{-0.66f, 0.05f}, {0, 0.3f}, {0.66f, 0.05f}, {0, -0.68f}}).Disc({-0.39f, 0.31f}, 0.48f).Disc({0.39f, 0.31f}, 0.48f).ToSprite("Heart");
+  static const auto icon = Rounded({{-0.66f, 0.05f}, {0, 0.3f}, {0.66f, 0.05f}, {0, -0.68f}})
+                               .Disc({-0.39f, 0.31f}, 0.48f)
+                               .Disc({0.39f, 0.31f}, 0.48f)
+                               .ToSprite("Heart");
   return icon;
 }
 
 Asset<Sprite> Lock() {
-  static const auto icon = Drawing().Arc({0, 0.4f}, 0.4f, 0.2f, -90, 90).Line({{-0.4f, 0.4f}, {-0.4f, 0}, {0.4f, 0}, {0.4f, 0.4f}}, 0.2f).Block({0, -0.34f}, {1.4f, 1.04f}, 0.2f).Line({{0, -0.2f}, {0, -0.48f}}, 0.24f).CutOut().ToSprite("Lock");
+  static const auto icon = Drawing()
+                               .Arc({0, 0.4f}, 0.4f, 0.2f, -90, 90)
+                               .Line({{-0.4f, 0.4f}, {-0.4f, 0}, {0.4f, 0}, {0.4f, 0.4f}}, 0.2f)
+                               .Block({0, -0.34f}, {1.4f, 1.04f}, 0.2f)
+                               .Line({{0, -0.2f}, {0, -0.48f}}, 0.24f)
+                               .CutOut()
+                               .ToSprite("Lock");
   return icon;
 }
 

@@ -329,7 +329,8 @@ Layout& AddScrollView(SceneObject& parent, std::string name, Place place, Layout
   const bool horizontal = kind == Layout::Kind::Row;
   SceneObject& view = AddTouchArea(parent, std::move(name), place);
   view.Add<Clipper>();
-  SceneObject& items = AddElement(view, "Content", horizontal ? Place{{0, 0}, {0, 1}, {0, 0.5f}} : Place{{0, 1}, {1, 1}, {0.5f, 1}});
+  SceneObject& items =
+      AddElement(view, "Content", horizontal ? Place{{0, 0}, {0, 1}, {0, 0.5f}} : Place{{0, 1}, {1, 1}, {0.5f, 1}});
   Layout& layout = items.Add<Layout>(kind);
   layout.padding = 10;
   layout.spacing = {10, 10};

@@ -38,7 +38,7 @@ struct OverlayBatch {
   bool distanceField = false;    // the texture's alpha is a signed distance with the edge at 0.5, as for glyphs
   Rect clip{{}, {1e9f, 1e9f}};   // pixels; ignored in the world
   int worldLayer = -1;           // 0 or more: drawn in the world, by the cameras that show this layer
-  float edge = 0.5f;  // of a distance field; a lower one fattens the shape, as for an outline
+  float edge = 0.5f;             // of a distance field; a lower one fattens the shape, as for an outline
 };
 
 struct DrawStatistics {

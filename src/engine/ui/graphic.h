@@ -12,7 +12,7 @@ struct Sprite {
   static constexpr float kSpread = 0.25f;
 
   Asset<Texture> texture;
-  float border = 0;  // texels at each edge that do not stretch
+  float border = 0;            // texels at each edge that do not stretch
   bool distanceField = false;  // its alpha is a signed distance, which stays crisp and takes an outline
 };
 
@@ -22,7 +22,7 @@ class Graphic : public Component {
   Color color;
   bool takesPointers = false;
   Color outlineColor = kClear;
-  float outlineWidth = 0;  // canvas units
+  float outlineWidth = 0;     // canvas units
   bool showsPresses = false;  // lights up while its object is pressed, as a Control's face does
 };
 

@@ -70,8 +70,9 @@ Asset<Texture> Font::PageOf(char32_t character) {
   const char32_t first = character - character % kPageLength;
   Asset<Texture>& page = pages[first];
   if (!page) {
-    page = MakeAsset(Texture{
-        .name = "Glyphs", .width = kPageWidth, .height = kPageHeight, .rgba = [this, first] { return RenderPage(first); }});
+    page = MakeAsset(Texture{.name = "Glyphs", .width = kPageWidth, .height = kPageHeight, .rgba = [this, first] {
+                               return RenderPage(first);
+                             }});
   }
   return page;
 }

@@ -92,7 +92,7 @@ void Painter::Paint(const ShownGraphic& shown) {
   } else if (graphic.Is<Image>()) {
     const auto& image = static_cast<const Image&>(graphic);
     if (image.fill != Image::Fill::None && !(image.fillAmount > 0)) return;
-    image.sprite && image.sprite->texture ? PaintSprite(image, area, look) : PaintShape(image, area, look);
+    image.sprite&& image.sprite->texture ? PaintSprite(image, area, look) : PaintShape(image, area, look);
   }
 }
 
@@ -188,8 +188,8 @@ void Painter::Flush(const Asset<Texture>& texture, std::optional<float> edge) {
   if (mesh.vertices.empty()) return;
   const auto isAlike = [&](const OverlayBatch& batch) {
     return batch.texture == texture && batch.distanceField == edge.has_value() &&
-           batch.edge == edge.value_or(kDistanceEdge) && batch.worldLayer == worldLayer &&
-           batch.clip.min == clip.min && batch.clip.size == clip.size;
+           batch.edge == edge.value_or(kDistanceEdge) && batch.worldLayer == worldLayer && batch.clip.min == clip.min &&
+           batch.clip.size == clip.size;
   };
   if (batches.empty() || !isAlike(batches.back())) {
     batches.push_back({.texture = texture,

@@ -62,9 +62,7 @@ void Focus::Close(FocusScope& scope) {
   --Devices::Current().openMenus;
 }
 
-Ref<SceneObject> Focus::OpenScope() const {
-  return levels.back().scope ? &levels.back().scope->Object() : nullptr;
-}
+Ref<SceneObject> Focus::OpenScope() const { return levels.back().scope ? &levels.back().scope->Object() : nullptr; }
 
 Ref<SceneObject> Focus::Focused() const {
   const Ref<SceneObject> focused = levels.back().focused;

@@ -74,8 +74,8 @@ void PointerTrack::Press() {
 
 void PointerTrack::Release() {
   if (!std::exchange(state->down, false)) return;
-  const bool clicks = std::exchange(mayClick, false) && pressed.object &&
-                      Target<PressHandler>::Above(under).object == pressed.object;
+  const bool clicks =
+      std::exchange(mayClick, false) && pressed.object && Target<PressHandler>::Above(under).object == pressed.object;
   pressed.Tell(&PressHandler::WhenReleased, state);
   if (clicks) pressed.Tell(&PressHandler::WhenClicked, state);
   if (std::exchange(dragging, false)) dragged.Tell(&DragHandler::WhenDragEnds, state);

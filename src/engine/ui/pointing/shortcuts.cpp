@@ -38,7 +38,8 @@ bool HasAnyButtonChanged(const input::Readings& readings) {
   const auto differ = [&](int from, int to) {
     return !std::equal(readings.now.data() + from, readings.now.data() + to, readings.before.data() + from);
   };
-  return differ(0, input::channel::kMouseDelta) || differ(input::channel::kMouseWheel, input::channel::kMousePosition) ||
+  return differ(0, input::channel::kMouseDelta) ||
+         differ(input::channel::kMouseWheel, input::channel::kMousePosition) ||
          differ(input::channel::kFirstPad, input::channel::kCount);
 }
 
