@@ -13,6 +13,7 @@ constexpr float kLip = 6;
 constexpr float kSheen = 0.1f;
 constexpr float kRowHeight = 58;
 constexpr float kPadOpacity = 0.55f;
+constexpr Vec2 kBadge{22, 22};
 constexpr Color kRim = kWhite.WithAlpha(0.1f);
 constexpr Color kGroove = palette::kInk.WithAlpha(0.7f);
 
@@ -85,7 +86,7 @@ void AddIconAndLabel(SceneObject& element, const ButtonStyle& style, Color ink) 
   } else if (style.icon && !style.label.empty()) {
     const float side = std::min(height * 0.52f, 48.f);
     icon = At(Align::Left, {18 + side / 2, 0}, Vec2(side));
-    label = Filling(26 + side, 0, 16, 0);
+    label = Filling(26 + side, 0, size.x > 4 * height ? 26 + side : 16, 0);  // centred, when there is room
   }
   icon.position.y += kLip / 2;
   label.position.y += kLip / 2;
@@ -245,14 +246,14 @@ KeyBadge& AddKeyBadge(SceneObject& parent, Shortcut& shortcut, Place place) {
   badge.shortcut = shortcut;
   badge.cap = cap;
   badge.text = AddText(cap.Object(), "Hint", Filling(0, cap.lip, 0, 0), "",
-                       {.size = place.size.y * 0.6f, .color = palette::kInk, .bold = true});
+                       {.size = place.size.y * 0.64f, .color = palette::kInk, .bold = true});
   return badge;
 }
 
 Button& AddButton(SceneObject& parent, std::string name, Place place, ButtonStyle style) {
   Image& face = AddBlock(parent, std::move(name), place, style.color);
   AddIconAndLabel(face.Object(), style, InkOn(style.color));
-  AddShortcuts(face.Object(), style.shortcuts, {{1, 1}, {1, 1}, {1, 0.5f}, {6, -4}, {24, 24}});
+  AddShortcuts(face.Object(), style.shortcuts, {{1, 1}, {1, 1}, {1, 0.5f}, {6, 0}, kBadge});
   return AddControl<Button>(face.Object(), face);
 }
 
@@ -266,15 +267,15 @@ SceneObject& AddPad(SceneObject& parent, std::string name, Place place, ButtonSt
   SceneObject& pad = face.Object();
   const bool both = style.icon && !style.label.empty();
   if (style.icon) {
-    const Place middle = both ? Between({0.25f, 0.35f}, {0.75f, 0.83f}) : Between({0.22f, 0.22f}, {0.78f, 0.78f});
+    const Place middle = both ? Between({0.25f, 0.36f}, {0.75f, 0.81f}) : Between({0.22f, 0.22f}, {0.78f, 0.78f});
     AddImage(pad, "Icon", middle, style.icon).keepsAspect = true;
   }
   if (!style.label.empty()) {
-    const Place line = both ? Between({0.04f, 0.12f}, {0.96f, 0.34f}) : Between({0.1f, 0.2f}, {0.9f, 0.8f});
+    const Place line = both ? Between({0.04f, 0.14f}, {0.96f, 0.36f}) : Between({0.1f, 0.2f}, {0.9f, 0.8f});
     const float size = Clamp(SizeOf(pad).y * (both ? 0.17f : 0.25f), 15.f, 24.f);
     AddText(pad, "Label", line, style.label, {.size = size, .bold = true, .outlined = true});
   }
-  AddShortcuts(pad, style.shortcuts, {{0.85f, 0.88f}, {0.85f, 0.88f}, {1, 0.5f}, {14, 0}, {24, 24}});
+  AddShortcuts(pad, style.shortcuts, {{0.85f, 0.92f}, {0.85f, 0.92f}, {1, 0.5f}, {16, 3}, kBadge});
   return pad;
 }
 

@@ -63,7 +63,7 @@ void System::MoveMouse() {
   const Vec2 position = input::MousePosition();
   const bool points = devices.Latest() == Device::Mouse && devices.HasReported(Device::Mouse);
   const bool turnsWheel = input::MouseWheel() != Vec2{};
-  if (!points && !mouse.IsDown() && !turnsWheel) {
+  if (!points && !turnsWheel && !mouse.IsDown() && !input::WentDown(MouseButton::Left)) {
     mouse.Abandon();
     return;
   }

@@ -24,6 +24,7 @@ void main() {
 constexpr std::string_view kFragment = R"(
 uniform sampler2D uTexture;
 uniform bool uDistanceField;
+uniform float uEdge;
 in vec2 vUv;
 in vec4 vColor;
 out vec4 oColor;
@@ -32,7 +33,7 @@ void main() {
   const float kSharpening = -0.6;  // mipmap levels
   vec4 texel = texture(uTexture, vUv, kSharpening);
   float onePixel = max(length(vec2(dFdx(texel.a), dFdy(texel.a))), 1e-4);
-  if (uDistanceField) texel = vec4(1.0, 1.0, 1.0, smoothstep(-0.75, 0.75, (texel.a - 0.5) / onePixel));
+  if (uDistanceField) texel = vec4(1.0, 1.0, 1.0, smoothstep(-0.75, 0.75, (texel.a - uEdge) / onePixel));
   vec4 color = clamp(vColor * texel, 0.0, 1.0);
   oColor = vec4(color.rgb * color.a, color.a);
 }
@@ -104,6 +105,7 @@ void OverlayPainter::Submit(size_t index) {
   if (batch.vertices.empty()) return;
   textures.Bind(kMainUnit, batch.texture);
   program.Set("uDistanceField", int{batch.distanceField});
+  program.Set("uEdge", batch.edge);
   glDrawArrays(GL_TRIANGLES, firstVertices[index], Count(batch.vertices));
   ++statistics.drawCalls;
   statistics.triangles += Count(batch.vertices) / 3;

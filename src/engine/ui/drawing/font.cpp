@@ -11,16 +11,28 @@ namespace {
 constexpr int kEm = 50;  // texels
 constexpr int kPadding = 9;
 constexpr int kCell = 76;
-constexpr int kColumns = 16, kRows = 8;
-constexpr char32_t kPageLength = kColumns * kRows;
-constexpr int kPageWidth = kColumns * kCell, kPageHeight = kRows * kCell;
 constexpr uint8_t kEdge = 128;
 
-// The bottom left texel of a character's cell.
-glm::ivec2 CellOf(char32_t character) {
-  const int slot = character % kPageLength;
-  return glm::ivec2{slot % kColumns, slot / kColumns} * kCell;
-}
+// The characters that share a texture. ASCII is one page; any other character has its own, so that meeting a degree
+// sign in the middle of a fight costs one glyph.
+struct Page {
+  static constexpr char32_t kAsciiEnd = 128;
+  static constexpr glm::ivec2 kAsciiCells{12, 8};
+
+  char32_t first;
+  glm::ivec2 cells;
+
+  explicit Page(char32_t character)
+      : first(character < kAsciiEnd ? U' ' : character), cells(character < kAsciiEnd ? kAsciiCells : glm::ivec2(1)) {}
+
+  char32_t End() const { return first + cells.x * cells.y; }
+  glm::ivec2 Texels() const { return cells * kCell; }
+  // The bottom left texel of a character's cell.
+  glm::ivec2 CellOf(char32_t character) const {
+    const int slot = character - first;
+    return glm::ivec2{slot % cells.x, slot / cells.x} * kCell;
+  }
+};
 
 }  // namespace
 
@@ -53,44 +65,47 @@ const Font::Glyph& Font::GlyphOf(char32_t character) {
   stbtt_GetCodepointBitmapBox(info.get(), character, unitsToEms * kEm, unitsToEms * kEm, &left, &top, &right, &bottom);
   if (left == right) return glyph;
   const Vec2 texels = glm::min(Vec2(right - left, bottom - top) + 2.f * kPadding, Vec2(kCell));
-  const Vec2 pageSize{kPageWidth, kPageHeight};
+  const Page page(character);
   glyph.area = {Vec2(left - kPadding, -bottom - kPadding) / float{kEm}, texels / float{kEm}};
-  glyph.uv = {Vec2(CellOf(character)) / pageSize, texels / pageSize};
+  glyph.uv = {Vec2(page.CellOf(character)) / Vec2(page.Texels()), texels / Vec2(page.Texels())};
   glyph.page = PageOf(character);
   return glyph;
 }
 
 float Font::Kerning(char32_t left, char32_t right) {
+  if (left == ' ' || right == ' ') return 0;
   const auto [entry, isNew] = kerning.try_emplace(uint64_t{left} << 32 | right);
   if (isNew) entry->second = stbtt_GetCodepointKernAdvance(info.get(), left, right) * unitsToEms;
   return entry->second;
 }
 
 Asset<Texture> Font::PageOf(char32_t character) {
-  const char32_t first = character - character % kPageLength;
-  Asset<Texture>& page = pages[first];
-  if (!page) {
-    page = MakeAsset(Texture{.name = "Glyphs", .width = kPageWidth, .height = kPageHeight, .rgba = [this, first] {
-                               return RenderPage(first);
-                             }});
+  const Page page(character);
+  Asset<Texture>& texture = pages[page.first];
+  if (!texture) {
+    texture = MakeAsset(Texture{.name = "Glyphs",
+                                .width = page.Texels().x,
+                                .height = page.Texels().y,
+                                .rgba = [this, character] { return RenderPage(character); }});
   }
-  return page;
+  return texture;
 }
 
-std::vector<uint8_t> Font::RenderPage(char32_t first) const {
-  std::vector<uint8_t> rgba(kPageWidth * kPageHeight * 4, UINT8_MAX);
+std::vector<uint8_t> Font::RenderPage(char32_t member) const {
+  const Page page(member);
+  std::vector<uint8_t> rgba(page.Texels().x * page.Texels().y * 4, UINT8_MAX);
   for (size_t alpha = 3; alpha < rgba.size(); alpha += 4) rgba[alpha] = 0;
 
-  for (char32_t character = first; character < first + kPageLength; ++character) {
+  for (char32_t character = page.first; character < page.End(); ++character) {
     if (stbtt_FindGlyphIndex(info.get(), character) == 0) continue;
     int width = 0, height = 0;
     uint8_t* field = stbtt_GetCodepointSDF(info.get(), unitsToEms * kEm, character, kPadding, kEdge,
                                            UINT8_MAX / (kSpread * kEm), &width, &height, nullptr, nullptr);
     if (!field) continue;
-    const glm::ivec2 cell = CellOf(character);
+    const glm::ivec2 cell = page.CellOf(character);
     for (int y = 0; y < std::min(height, kCell); ++y) {
       for (int x = 0; x < std::min(width, kCell); ++x) {
-        rgba[((cell.y + y) * kPageWidth + cell.x + x) * 4 + 3] = field[(height - 1 - y) * width + x];
+        rgba[((cell.y + y) * page.Texels().x + cell.x + x) * 4 + 3] = field[(height - 1 - y) * width + x];
       }
     }
     stbtt_FreeSDF(field, nullptr);

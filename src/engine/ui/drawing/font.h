@@ -12,8 +12,8 @@ struct stbtt_fontinfo;
 
 namespace engine::ui {
 
-// A typeface as distance fields, one texture for each run of 128 characters. Lengths are in ems. Nothing is read
-// before the first text is measured, and nothing is rendered before it is drawn.
+// A typeface as pages of distance fields. Lengths are in ems. Nothing is read before the first text is measured, and
+// nothing is rendered before it is drawn.
 class Font {
  public:
   struct Glyph {
@@ -38,7 +38,7 @@ class Font {
  private:
   explicit Font(const char* file);
   Asset<Texture> PageOf(char32_t character);
-  std::vector<uint8_t> RenderPage(char32_t first) const;
+  std::vector<uint8_t> RenderPage(char32_t member) const;
 
   std::vector<uint8_t> bytes;
   std::unique_ptr<stbtt_fontinfo> info;

@@ -9,7 +9,7 @@ namespace {
 constexpr float kHoverLightness = 0.14f;
 constexpr float kPressDarkness = 0.85f;
 constexpr float kPressGlow = 0.5f;  // how far a see-through face turns white
-constexpr float kSelectedTint = 0.16f;
+constexpr float kSelectedBrightness = 1.5f;
 constexpr float kSwitchedOffAlpha = 0.45f;
 constexpr float kPressSink = 0.7f;  // of the lip
 constexpr float kLipShade = 0.62f;
@@ -61,7 +61,7 @@ void AddSliced(FlatMesh& mesh, const Sprite& sprite, const Rect& area, Color col
 }  // namespace
 
 Color Painter::Look::Shade(Color color) const {
-  if (selected) color = Mixed(color, accent, kSelectedTint);
+  if (selected) color = color.Shaded(std::min(kSelectedBrightness, Ratio(1, color.ToHsv().value)));
   if (pressed) return Lerp(color.Shaded(kPressDarkness), kWhite.WithAlpha(color.a), color.a < 1 ? kPressGlow : 0);
   return hovered || focused ? Mixed(color, kWhite, kHoverLightness) : color;
 }
