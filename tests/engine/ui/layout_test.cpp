@@ -14,7 +14,8 @@ struct Ink {
     for (const OverlayBatch& batch : ui::BuildOverlay()) {
       for (size_t i = 0; i < batch.vertices.size(); i += 3) {
         const auto &a = batch.vertices[i], &b = batch.vertices[i + 1], &c = batch.vertices[i + 2];
-        area += Length(Cross(b.position - a.position, c.position - a.position)) * (a.color.a + b.color.a + c.color.a) / 6;
+        area +=
+            Length(Cross(b.position - a.position, c.position - a.position)) * (a.color.a + b.color.a + c.color.a) / 6;
         min = glm::min(min, Vec2(glm::min(a.position, glm::min(b.position, c.position))));
         max = glm::max(max, Vec2(glm::max(a.position, glm::max(b.position, c.position))));
       }

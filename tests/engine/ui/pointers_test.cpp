@@ -128,7 +128,9 @@ TEST_F(PointersTest, ACanvasInTheWorldIsPointedAtThroughTheCamera) {
 TEST_F(PointersTest, TheKeyThatOpensAPanelClosesItNextTimeAndOtherShortcutsRestMeanwhile) {
   input::SetCursor({.locked = true});
   SceneObject& dialog = *AddDialog(canvas, "Dialog", "", {400, 300}).Parent();
-  AddNoted(dialog, "Close", Sized({80, 80}), {"<Keyboard>/tab"}).Clicked.Listen(dialog, [&] { dialog.SetActive(false); });
+  AddNoted(dialog, "Close", Sized({80, 80}), {"<Keyboard>/tab"}).Clicked.Listen(dialog, [&] {
+    dialog.SetActive(false);
+  });
   dialog.SetActive(false);
   AddPad(canvas, "Open", Sized({80, 80}), {.shortcuts = {"<Keyboard>/tab"}})
       .Add<PressSignals>()

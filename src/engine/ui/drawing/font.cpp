@@ -83,10 +83,10 @@ Asset<Texture> Font::PageOf(char32_t character) {
   const Page page(character);
   Asset<Texture>& texture = pages[page.first];
   if (!texture) {
-    texture = MakeAsset(Texture{.name = "Glyphs",
-                                .width = page.Texels().x,
-                                .height = page.Texels().y,
-                                .rgba = [this, character] { return RenderPage(character); }});
+    texture = MakeAsset(
+        Texture{.name = "Glyphs", .width = page.Texels().x, .height = page.Texels().y, .rgba = [this, character] {
+                  return RenderPage(character);
+                }});
   }
   return texture;
 }
