@@ -48,7 +48,7 @@ ParticleSettings Sparks(float size, Color color) {
           .coneAngle = 65,
           .lifetime = {0.2f, 0.5f},
           .speed = Times({3, 8}, size),
-          .size = Times({0.07f, 0.13f}, size),
+          .size = Times({0.05f, 0.1f}, size),
           .color = color,
           .sizeOverLife = {{0, 1}, {0.6f, 0.8f}, {1, 0}},
           .gravity = 0.7f,
@@ -69,10 +69,10 @@ ParticleSettings Flash(float size) {
 
 ParticleSettings Fireball(float size) {
   return {.duration = 0.1f,
-          .bursts = {{0, 10}, {0.05f, 8}},
+          .bursts = {{0, 9}, {0.06f, 6}, {0.13f, 4}},
           .shape = Shape::Sphere,
           .radius = size * 0.25f,
-          .lifetime = {0.4f, 0.75f},
+          .lifetime = {0.3f, 0.7f},
           .speed = Times({1.5f, 4}, size),
           .size = Times({0.7f, 1.1f}, size),
           .spin = {-90, 90},
@@ -128,12 +128,12 @@ ParticleSystem& AddSteamPuff(SceneObject& parent, float size) {
 ParticleSystem& AddFlames(SceneObject& parent, float size) {
   return AddParticles(parent, "Flames",
                       {.loops = true,
-                       .rate = 28,
+                       .rate = 34,
                        .shape = Shape::Sphere,
                        .radius = size * 0.55f,
                        .lifetime = {0.5f, 0.85f},
                        .speed = Times({0, 0.3f}, size),
-                       .size = Times({0.8f, 1.3f}, size),
+                       .size = Times({1, 1.5f}, size),
                        .spin = {-120, 120},
                        .sizeOverLife = {{0, 0.5f}, {0.2f, 1}, {1, 0.12f}},
                        .colorOverLife = Cooling(),
@@ -163,9 +163,9 @@ ParticleSystem& AddSmoke(SceneObject& parent, float size, Color color) {
 SceneObject& AddExplosion(SceneObject& parent, float size) {
   SceneObject& explosion = parent.AddChild("Explosion");
   explosion.SetLayer(parent.Layer());
-  AddParticles(explosion, "Smoke", BlastSmoke(size), materials::Puff());
+  AddParticles(explosion, "Smoke", BlastSmoke(size), materials::Puff()).sortBias = -size;
   AddParticles(explosion, "Fireball", Fireball(size), materials::Blaze());
-  AddParticles(explosion, "Flash", Flash(size), materials::Flare());
+  AddParticles(explosion, "Flash", Flash(size), materials::Flare()).sortBias = size;
 
   ParticleSettings& sparks = AddSparks(explosion, size).settings;
   sparks.shape = Shape::Sphere;

@@ -33,7 +33,7 @@ Color PaintGrass(Vec2 uv) {
   const Vec2 wave = glm::sin(uv * (2 * kPi));
   const float mown = Ramp(-0.015f, 0.015f, wave.x * wave.y / std::max({std::abs(wave.x), std::abs(wave.y), 0.01f}));
   const float tuft = Ramp(0.2f, 0.1f, TilingSpots(uv, 14));
-  const float shade = 0.925f + 0.05f * mown + 0.025f * TilingNoise(uv, {12, 12}) - 0.045f * tuft;
+  const float shade = 0.915f + 0.065f * mown + 0.025f * TilingNoise(uv, {12, 12}) - 0.045f * tuft;
   return {shade, Lerp(shade, 1, 0.2f), shade};
 }
 
@@ -59,18 +59,23 @@ Color PaintBricks(Vec2 uv) { return Grey(Slabs(uv, {4, 8}, 0.5f, 0.011f, 0.78f, 
 // A cluster of round lobes, each a little darker towards its rim.
 Color PaintPuff(Vec2 uv) {
   constexpr int kLobes = 5;
-  float depth = 0.66f - FromMiddle(uv);
+  float depth = 0.74f - FromMiddle(uv);
   for (int lobe = 0; lobe < kLobes; ++lobe) {
     const float angle = 2 * kPi * (lobe + 0.4f * CellValue(lobe, 0)) / kLobes;
-    const Vec2 center = 0.5f + 0.22f * Vec2(std::cos(angle), std::sin(angle));
-    depth = std::max(depth, 0.42f + 0.12f * CellValue(lobe, 1) - 2 * Distance(uv, center));
+    const Vec2 center = 0.5f + 0.18f * Vec2(std::cos(angle), std::sin(angle));
+    depth = std::max(depth, 0.5f + 0.12f * CellValue(lobe, 1) - 2 * Distance(uv, center));
   }
-  return Grey(Lerp(0.86f, 1, Ramp(0, 0.5f, depth)), Ramp(0, 0.3f, depth));
+  return Grey(Lerp(0.88f, 1, Ramp(0, 0.6f, depth)), Ramp(0, 0.36f, depth));
 }
 
 Color PaintFlare(Vec2 uv) { return Grey(1, std::pow(Ramp(1, 0, FromMiddle(uv)), 1.3f)); }
 
-Color PaintBlaze(Vec2 uv) { return Grey(1, Ramp(0.1f, 0.7f, PaintPuff(uv).a)); }
+// A slightly lobed blob that is warmer towards its rim, so that one tongue of flame stands out from the next.
+Color PaintBlaze(Vec2 uv) {
+  const float reach = FromMiddle(uv) * (1.08f + 0.06f * std::sin(3 * std::atan2(uv.y - 0.5f, uv.x - 0.5f)));
+  const float rim = Ramp(0.3f, 1, reach);
+  return {1, 1 - 0.14f * rim, 1 - 0.2f * rim, Ramp(1, 0.8f, reach)};
+}
 
 Color PaintChip(Vec2 uv) {
   const Vec2 p = uv * 2.f - 1.f;

@@ -98,7 +98,7 @@ void DrawList::AddItem(const Renderer& renderer, Batch batch, Instance instance)
     // By its far side, so that the ground comes after what stands on it.
     opaqueItems.push_back({batch, instance, distance + Length(adding.extents)});
   } else {
-    blendedItems.push_back({batch, instance, distance});
+    blendedItems.push_back({batch, instance, distance - renderer.sortBias});
   }
 }
 

@@ -15,6 +15,7 @@ class Renderer : public Component {
 
   std::vector<Asset<Material>> materials;  // one a slot; plain lit vertex colour where there is none
   bool castsShadow = true;
+  float sortBias = 0;  // metres; what is blended is sorted as if it were this much nearer
 
   // This renderer's override, or else the material's value, or else the property's neutral value.
   Color GetColor(std::string_view property = kColor, int slot = 0) const;

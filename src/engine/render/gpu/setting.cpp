@@ -4,8 +4,8 @@ namespace engine::gpu {
 namespace {
 
 // With these, level ground under the usual sun and sky shows very nearly the colour that it was painted.
-constexpr float kSunStrength = 0.82f;
-constexpr float kAmbientStrength = 0.72f;
+constexpr float kSunStrength = 0.78f;
+constexpr float kAmbientStrength = 0.8f;
 constexpr float kLampStrength = 1.5f;
 
 constexpr float kSpotCore = 0.6f;          // the share of the cone's angle that is fully lit

@@ -37,14 +37,14 @@ vec3 WithSun(vec3 sky, vec3 direction) {
 // Flat-shaded heaps on a shallow dome, lighter on the side that is higher in the picture.
 vec3 WithClouds(vec3 sky, vec3 direction) {
   const vec2 kWind = vec2(0.0009, 0.0003);
-  vec2 place = direction.xz / (max(direction.y, 0.0) + 0.32) * 0.24;
-  float threshold = mix(0.78, 0.4, uClouds);
+  vec2 place = direction.xz / (max(direction.y, 0.0) + 0.3) * 0.3;
+  float threshold = mix(0.86, 0.42, uClouds);
   float here = texture(uBillows, place + kWind * uTime).r - threshold;
-  float below = texture(uBillows, place * 1.022 + kWind * uTime).r - threshold;
+  float below = texture(uBillows, place * 1.02 + kWind * uTime).r - threshold;
   float cover = smoothstep(0.0, 0.02, here) * smoothstep(0.02, 0.16, direction.y);
-  vec3 lit = min(0.55 * uHorizon + 0.6 * uSunColor, 1.0);
+  vec3 lit = min(0.4 * uHorizon + 0.78 * uSunColor, 1.0);
   vec3 shaded = mix(lit, mix(uHorizon, uZenith, 0.3), 0.6);
-  return mix(sky, mix(shaded, lit, smoothstep(-0.02, 0.05, below)), 0.95 * cover);
+  return mix(sky, mix(shaded, lit, smoothstep(-0.04, 0.1, below)), 0.95 * cover);
 }
 
 vec4 Scatter(ivec3 cell) {
@@ -97,7 +97,7 @@ void main() {
 // Broad heaps with round lobes on them, in about 0..1.
 float Billow(Vec2 uv) {
   const auto lobes = [&](int cells) { return 1 - Square(TilingSpots(uv, cells, cells)); };
-  return 0.58f * TilingNoise(uv, {7, 7}, 5) + 0.24f * lobes(11) + 0.13f * lobes(27) + 0.05f * lobes(53) - 0.06f;
+  return 0.36f * TilingNoise(uv, {9, 9}, 5) + 0.44f * lobes(8) + 0.15f * lobes(23) + 0.05f * lobes(47) - 0.08f;
 }
 
 }  // namespace

@@ -152,7 +152,7 @@ vec4 LightSurface(vec4 paint, Fragment f, float range) {
 #endif
   vec3 ambient = mix(setting.groundLight, setting.skyLight, f.normal.y * 0.5 + 0.5);
   float sideways = f.normal.x * setting.toSun.z - f.normal.z * setting.toSun.x;
-  ambient += setting.sunColor * (kSunBounce * (0.55 - 0.3 * f.normal.y + 0.4 * sideways));
+  ambient += setting.sunColor * (kSunBounce * (0.6 - 0.5 * f.normal.y + 0.4 * sideways));
   vec3 light = ambient * (1.0 + kBounce * paint.rgb) + LampLight(f.normal);
   light += setting.sunColor * (sun * mix(max(facing, 0.0), 1.0, 0.12));
 
@@ -203,9 +203,12 @@ void main() {
   vec3 shown = pow(clamp(color.rgb + vGlow, 0.0, 1.0), vec3(1.0 / GAMMA));
 
   float haze = clamp((range - setting.fogStart) * setting.inverseFogDepth, 0.0, 1.0) * uFinish.z;
-  shown = mix(shown, setting.fogColor * (1.0 - uFinish.y), haze);
+  shown = mix(shown, setting.fogColor * (1.0 - uFinish.y), haze * (1.5 - 0.5 * haze));
   float alpha = max(clamp(color.a, 0.0, 1.0), uFinish.x);
-  oColor = vec4(shown * alpha, alpha * (1.0 - uFinish.y));
+  // A glow dims what is behind it a little, or under a bright sky every glow would be white.
+  const float kGlowCover = 0.55;
+  float cover = mix(1.0, kGlowCover * max(shown.r, max(shown.g, shown.b)), uFinish.y);
+  oColor = vec4(shown, cover) * alpha;
 }
 )";
 
