@@ -1,8 +1,14 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/scene/component.h"
 
 namespace engine {
+
+namespace physics {
+struct BodyState;
+}
 
 enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 
@@ -30,6 +36,7 @@ struct BodySettings {
 class Body : public Component {
  public:
   explicit Body(BodySettings settings = {});
+  ~Body() override;
 
   float Mass() const;
   float Drag() const;
@@ -79,9 +86,28 @@ class Body : public Component {
 
   bool IsAsleep() const;
   void Wake();
+
+  // For the physics system.
+  physics::BodyState& State() const { return *state; }
+
+ protected:
+  void WhenEnabled() override;
+  void WhenDisabled() override;
+  void WhenParentChanges() override;
+
+ private:
+  // Its state, with pose and mass up to date.
+  physics::BodyState& Current() const;
+  bool Accepts(bool finite, const char* what) const;
+
+  std::unique_ptr<physics::BodyState> state;
 };
 
 // Interpolates an object that has no body but is moved in steps, such as a camera rig.
-class StepInterpolation : public Component {};
+class StepInterpolation : public Component {
+ protected:
+  void WhenEnabled() override;
+  void WhenDisabled() override;
+};
 
 }  // namespace engine

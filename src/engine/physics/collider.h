@@ -1,11 +1,18 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/render/mesh.h"
 #include "engine/scene/component.h"
 
 namespace engine {
 
 class Body;
+
+namespace physics {
+struct ColliderState;
+struct Outline;
+}  // namespace physics
 
 struct Surface {
   float friction = 0.6f;
@@ -16,6 +23,8 @@ struct Surface {
 // static without one. Switch it with SetEnabled. Writing an unchanged value rebuilds nothing.
 class Collider : public Component {
  public:
+  ~Collider() override;
+
   bool IsTrigger() const;
   Collider& SetTrigger(bool trigger = true);
   Collider& SetSurface(Surface surface);
@@ -25,8 +34,27 @@ class Collider : public Component {
   // The point itself when it is inside.
   Vec3 ClosestPoint(Vec3 point) const;
 
+  // For the physics system.
+  physics::ColliderState& State() const { return *state; }
+
  protected:
-  Collider();
+  explicit Collider(physics::Outline outline);
+
+  void WhenCreated() override;
+  void WhenEnabled() override;
+  void WhenDisabled() override;
+  void WhenParentChanges() override;
+  void WhenLayerChanges() override;
+  void WhenMoved() override;
+
+  template <class T>
+  void Reshape(T physics::Outline::*field, T value);
+
+ private:
+  // Its state, with shape and bounds up to date.
+  const physics::ColliderState& Placed() const;
+
+  std::unique_ptr<physics::ColliderState> state;
 };
 
 class BoxCollider : public Collider {
@@ -58,13 +86,14 @@ class CapsuleCollider : public Collider {
 
   float Radius() const;
   float Height() const;
+  Axis LongAxis() const;
   Vec3 Center() const;
   void SetRadius(float radius);
   void SetHeight(float height);
   void SetCenter(Vec3 center);
 };
 
-// The mesh's own triangles, or its convex hull. On a dynamic body it always acts as the hull.
+// The mesh's own triangles, or its convex hull. On a dynamic body or as a trigger it always acts as the hull.
 class MeshCollider : public Collider {
  public:
   explicit MeshCollider(Asset<Mesh> mesh = nullptr, bool convex = false);

@@ -1,13 +1,20 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "engine/physics/body.h"
 
 namespace engine {
 
+namespace physics {
+class JointState;
+struct JointFreedoms;
+}  // namespace physics
+
 // Ties the Body on its object to another. Its fields may be changed at any time and take effect in the next step.
 // The pose of the two bodies when it wakes is its rest pose. When it breaks, its object is told and it is destroyed.
+// Angles are this body's from the rest pose, in the sense of AngleAxis.
 class Joint : public Component {
  public:
   Ref<Body> connectedBody;  // never set: the world; destroyed: the joint lets go
@@ -20,8 +27,21 @@ class Joint : public Component {
   float breakForce = kInfinity;
   float breakTorque = kInfinity;
 
+  ~Joint() override;
+
  protected:
   Joint();
+
+  void WhenCreated() override;
+  void WhenEnabled() override;
+  void WhenDisabled() override;
+
+ private:
+  friend class physics::JointState;
+
+  virtual physics::JointFreedoms Freedoms() const = 0;
+
+  std::unique_ptr<physics::JointState> state;
 };
 
 struct JointSpring {
@@ -44,6 +64,9 @@ class HingeJoint : public Joint {
 
   std::optional<Limits> limits;
   std::optional<JointSpring> spring;
+
+ private:
+  physics::JointFreedoms Freedoms() const override;
 };
 
 // A limb's joint: it twists about `axis`, and swings about `swingAxis` (1) and the third axis (2). In degrees.
@@ -52,6 +75,9 @@ class RagdollJoint : public Joint {
   Vec3 swingAxis = kUp;
   float lowTwist = -20, highTwist = 70;
   float swing1 = 40, swing2 = 40;
+
+ private:
+  physics::JointFreedoms Freedoms() const override;
 };
 
 enum class Freedom { Locked, Limited, Free };
@@ -65,6 +91,9 @@ class SixAxisJoint : public Joint {
   float linearLimit = 0;                                                                    // metres either way
   float lowAngularXLimit = 0, highAngularXLimit = 0, angularYLimit = 0, angularZLimit = 0;  // degrees
   JointSpring linearLimitSpring, angularXLimitSpring, angularYZLimitSpring;
+
+ private:
+  physics::JointFreedoms Freedoms() const override;
 };
 
 }  // namespace engine

@@ -26,6 +26,9 @@ struct TerrainData {
   // Gives each sample wholly to the layer that `choose` names.
   void Paint(std::vector<TerrainLayer> layers, const std::function<int(Vec3 point, Vec3 normal)>& choose);
 
+  // At least two samples a side, all of them there, and a size.
+  bool IsValid() const;
+  Vec2 CellSize() const { return size / static_cast<float>(resolution - 1); }
   // Clamped to the edge.
   float HeightAt(Vec2 place) const;
   Vec3 NormalAt(Vec2 place) const;

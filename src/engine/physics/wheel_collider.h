@@ -1,10 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "engine/physics/contact.h"
 
 namespace engine {
+
+namespace physics {
+struct WheelState;
+}
 
 // Grip, as a share of the load on the tyre, over dimensionless slip: up to a peak, then down to a level.
 struct FrictionCurve {
@@ -22,7 +27,8 @@ struct WheelHit {
   float sidewaysSlip = 0;
 };
 
-// A sprung wheel that carries the Body above it. It hangs from its object's position, straight down the body's Y.
+// A sprung wheel that carries the Body above it. It hangs from its object's position, straight down the body's Y:
+// its hub is there when the spring is pressed right in, and `suspensionDistance` lower when it hangs.
 class WheelCollider : public Component {
  public:
   float radius = 0.35f;
@@ -41,6 +47,7 @@ class WheelCollider : public Component {
   float steerAngle = 0;
 
   WheelCollider();
+  ~WheelCollider() override;
 
   // For all wheels of this body.
   void SetSubSteps(float speedThreshold, int below, int above);
@@ -51,6 +58,13 @@ class WheelCollider : public Component {
   // Of the wheel itself, sprung, steered and spun; it keeps pace with an interpolated body.
   Pose WorldPose() const;
   Ref<Body> AttachedBody() const;
+
+ protected:
+  void WhenEnabled() override;
+  void WhenDisabled() override;
+
+ private:
+  std::unique_ptr<physics::WheelState> state;
 };
 
 }  // namespace engine

@@ -1,0 +1,45 @@
+#include "engine/physics/simulation/collider_state.h"
+
+#include "engine/physics/simulation/body_state.h"
+
+namespace engine::physics {
+namespace {
+
+uint64_t collidersBuilt = 0;
+
+// Turning an object disturbs the last digits of its world scale.
+bool IsSameScale(Vec3 a, Vec3 b) { return LengthSquared(a - b) <= 1e-9f * LengthSquared(a); }
+
+}  // namespace
+
+ColliderState::ColliderState(Collider& collider, Outline outline)
+    : outline(std::move(outline)), collider(collider), serial(++collidersBuilt) {}
+
+ColliderState::~ColliderState() = default;
+
+bool ColliderState::Place() {
+  const Vec3 worldScale = object->WorldScale();
+  const bool reshaped = outlineChanged || !IsSameScale(worldScale, scale);
+  if (reshaped) {
+    scale = worldScale;
+    shape.form = outline.Scaled(scale, trigger || role == Role::Dynamic);
+    outlineChanged = false;
+  }
+  shape.pose = {object->PointToWorld(outline.center), outline.kind == Kind::Terrain ? kNoRotation : object->Rotation()};
+  box = shape.Bounds();
+  return reshaped;
+}
+
+Pose ColliderState::PoseInBody() const {
+  Pose pose{outline.center};
+  const SceneObject* link = object;
+  for (; link != body->object; link = link->Parent().TryGet()) {
+    pose = {link->LocalPosition() + link->LocalRotation() * (link->LocalScale() * pose.position),
+            link->LocalRotation() * pose.rotation};
+  }
+  return {pose.position * link->WorldScale(), pose.rotation};
+}
+
+Ref<Body> ColliderState::BodyRef() const { return body ? &body->body : nullptr; }
+
+}  // namespace engine::physics

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/shapes/shape.h"
+#include "engine/physics/simulation/roster.h"
+
+namespace engine::physics {
+
+class SolverBody;
+struct BodyState;
+
+// How a collider gets about, which decides how it is kept.
+enum class Role : uint8_t {
+  Fixed,    // it has no body and has never moved
+  Mobile,   // the game moves it
+  Dynamic,  // the solver moves it
+};
+
+// Colliders that stay close together and share one leaf of the index: a body's, with those of the kinematic bodies
+// that a kinematic body carries. A walking figure is thus one leaf, however many limbs it has.
+struct Cluster {
+  std::vector<ColliderState*> members;
+  uint32_t layers = 0;
+  Role role = Role::Fixed;
+  Seat looseSeat;
+  btDbvtNode* leaf = nullptr;
+};
+
+// Which of three callbacks (begins, stays, ends) an object wants, as of one step.
+struct Interest {
+  uint32_t step = 0;
+  uint8_t phases = 0;
+};
+
+// The physics system's side of a Collider.
+struct ColliderState {
+  Box box;
+  int layer = 0;
+  // New each time that it is switched on, so that its old pairs are forgotten; 0 while it is off.
+  uint32_t id = 0;
+  Role role = Role::Fixed;
+  bool trigger = false;
+  bool character = false;
+  bool hasMoved = false;
+  bool outlineChanged = true;
+  Seat movedSeat;
+  Cluster* cluster = nullptr;
+  BodyState* body = nullptr;
+  SceneObject* object = nullptr;
+  // Stands for it in the solver when it is not part of a dynamic body.
+  std::unique_ptr<SolverBody> obstacle;
+  Vec3 scale = kOne;  // that the form was made for
+  Shape shape;
+  Outline outline;
+
+  Collider& collider;
+  const uint64_t serial;
+  Surface surface;
+  // The dynamic body that its kinematic one rides on.
+  Ref<Body> carrier;
+  Refs<Collider> ignored;
+  Cluster ownCluster;
+  Seat regroupSeat, triggerSeat, obstacleSeat, guestSeat;
+  uint32_t lastNeeded = 0;  // the step in which a dynamic body was last near
+  Interest overlapInterest, contactInterest;
+
+  ColliderState(Collider& collider, Outline outline);
+  ~ColliderState();
+
+  bool IsLive() const { return id != 0; }
+  bool IsSolid() const { return !trigger && shape.form.kind != Kind::Nothing; }
+  // Brings shape and box up to date with the object, and says whether the form changed.
+  bool Place();
+  // In its body's axes, scaled. Exact however far they are from the origin.
+  Pose PoseInBody() const;
+  Ref<Body> BodyRef() const;
+};
+
+}  // namespace engine::physics

@@ -1,0 +1,78 @@
+#include "engine/physics/simulation/obstacles.h"
+
+#include "engine/physics/simulation/body_state.h"
+
+namespace engine::physics {
+namespace {
+
+constexpr btScalar kNear = 0.05;  // m
+// Coming and going is dear, so a guest lingers for this many steps.
+constexpr uint32_t kLinger = 20;
+
+btTransform FrameOf(const Shape& shape) {
+  const Vec3 offset = shape.form.kind == Kind::Terrain ? shape.form.bounds.center : kZero;
+  return btTransform(Precise(shape.pose.rotation), Precise(shape.pose.position) + Precise(offset));
+}
+
+}  // namespace
+
+void Obstacles::Remove(ColliderState& collider) {
+  changed.Remove(collider);
+  if (!collider.obstacle) return;
+  solver.WakeAround(*collider.obstacle);
+  Dismiss(collider);
+}
+
+void Obstacles::Admit(ColliderState& collider) {
+  collider.lastNeeded = step;
+  if (collider.obstacle || collider.role == Role::Dynamic) return;
+  collider.obstacle = std::make_unique<SolverBody>();
+  collider.obstacle->Assemble({{&collider}});
+  collider.obstacle->SetRole(collider.role);
+  collider.obstacle->setCenterOfMassTransform(FrameOf(collider.shape));
+  solver.Add(*collider.obstacle);
+  solver.WakeAround(*collider.obstacle);
+  if (collider.role == Role::Mobile) guests.Add(collider);
+}
+
+void Obstacles::Update() {
+  changed.Drain([&](ColliderState& collider) { Settle(collider); });
+  index.ForEachEncounter([&](const Cluster& mobile, const Cluster& dynamic) { AdmitNeighbours(mobile, dynamic); });
+  guests.Weed([&](ColliderState& guest) {
+    if (step - guest.lastNeeded > kLinger) return Dismiss(guest);
+    if (!guest.body) return;
+    const SolverBody& driver = guest.body->rigid;
+    const btVector3 arm = guest.obstacle->getCenterOfMassPosition() - driver.getCenterOfMassPosition();
+    guest.obstacle->setLinearVelocity(driver.getVelocityInLocalPoint(arm));
+    guest.obstacle->setAngularVelocity(driver.getAngularVelocity());
+    if (guest.body->IsDriven()) solver.WakeAround(*guest.obstacle);
+  });
+  ++step;
+}
+
+void Obstacles::Settle(ColliderState& collider) {
+  if (!collider.obstacle) {
+    if (collider.role == Role::Fixed && collider.IsSolid()) Admit(collider);
+  } else if (const btTransform frame = FrameOf(collider.shape); !(frame == collider.obstacle->getWorldTransform())) {
+    solver.Teleport(*collider.obstacle, frame);
+  }
+}
+
+void Obstacles::AdmitNeighbours(const Cluster& mobile, const Cluster& dynamic) {
+  for (const ColliderState* visitor : dynamic.members) {
+    if (!visitor->IsSolid() || !(rules.LayersMeeting(visitor->layer).bits & mobile.layers)) continue;
+    Box reach = visitor->box;
+    reach.Expand(Splat(kNear));
+    for (ColliderState* host : mobile.members) {
+      if (Intersect(reach, host->box) && host->IsSolid() && rules.MayCollide(*visitor, *host)) Admit(*host);
+    }
+  }
+}
+
+void Obstacles::Dismiss(ColliderState& collider) {
+  guests.Remove(collider);
+  solver.Remove(*collider.obstacle);
+  collider.obstacle.reset();
+}
+
+}  // namespace engine::physics

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/physics/simulation/pair_history.h"
+#include "engine/physics/simulation/registry.h"
+
+namespace engine::physics {
+
+// Finds what each trigger overlaps, compares that with the step before, and tells those who listen. A pair that
+// nobody listens to is not even tested.
+class OverlapTracker {
+ public:
+  void Collect(const Registry& registry);
+  void Deliver();
+
+ private:
+  struct Pair {
+    uint64_t key;
+    Presence sides[2];
+    uint8_t wanted[2];
+  };
+
+  void CollectFor(ColliderState& trigger, const Registry& registry);
+  uint8_t WantedBy(ColliderState& collider);
+  static void Tell(const Presence& receiver, const Presence& other, Phase phase);
+
+  std::vector<Pair> before, now;
+  uint32_t step = 0;
+};
+
+}  // namespace engine::physics

@@ -1,0 +1,193 @@
+#include "engine/physics/simulation/registry.h"
+
+namespace engine::physics {
+namespace {
+
+int DepthOf(const SceneObject& object) { return object.Parent() ? DepthOf(*object.Parent()) + 1 : 0; }
+
+BodyState* BodyAbove(const BodyState& body) { return NearestLiveBody(body.object->Parent().TryGet()); }
+
+bool IsSamePose(const Pose& a, const Pose& b) {
+  constexpr float kTolerance = 0.0005f;
+  return LengthSquared(a.position - b.position) < Square(kTolerance) && a.rotation == b.rotation;
+}
+
+}  // namespace
+
+void Registry::Add(ColliderState& collider) {
+  collider.id = ++lastId;
+  Regroup(collider);
+}
+
+void Registry::Remove(ColliderState& collider) {
+  Detach(collider);
+  regrouped.Remove(collider);
+  collider.id = 0;
+}
+
+void Registry::Regroup(ColliderState& collider) {
+  if (!collider.IsLive()) return;
+  Detach(collider);
+  regrouped.Add(collider);
+}
+
+void Registry::Add(BodyState& body) {
+  body.object = &body.body.Object();
+  body.id = ++lastId;
+  body.track.Reset(*body.object);
+  Regroup(body);
+}
+
+void Registry::Remove(BodyState& body) {
+  // The colliders may have left the hierarchy already.
+  for (ColliderState* collider : std::vector(body.colliders)) Regroup(*collider);
+  for (ColliderState* collider : std::vector(body.cluster.members)) Regroup(*collider);
+  if (body.object->IsActive()) RegroupTree(*body.object);
+  solver.Remove(body.rigid);
+  rebuilt.Remove(body);
+  RemoveMover(body);
+  body.object = nullptr;
+}
+
+void Registry::Regroup(BodyState& body) {
+  RegroupTree(*body.object);
+  Rebuild(body);
+  RemoveMover(body);
+  if (body.IsDynamic() || body.targetPosition || body.targetRotation) AddMover(body);
+}
+
+void Registry::Rebuild(BodyState& body) {
+  solver.WakeAround(body.rigid);
+  solver.Remove(body.rigid);
+  body.massIsStale = true;
+  if (body.IsDynamic() || body.constraints > 0) rebuilt.Add(body);
+  if (body.IsDynamic()) body.rigid.Wake();
+}
+
+void Registry::Recenter(BodyState& body) {
+  body.massIsStale = true;
+  Update(body);
+  if (!body.rigid.IsInSolver()) return;
+  const std::vector<SolverBody::Part> parts = body.SolidParts();
+  for (int part = 0; part < Count(parts); ++part) {
+    if (!body.rigid.MovePart(part, parts[part].pose)) return Rebuild(body);
+  }
+}
+
+void Registry::AddMover(BodyState& body) {
+  if (body.moverSeat.IsTaken()) return;
+  body.depth = DepthOf(*body.object);
+  movers.Add(body);
+  moversAreSorted = false;
+}
+
+void Registry::RemoveMover(BodyState& body) {
+  if (!body.moverSeat.IsTaken()) return;
+  movers.Remove(body);
+  moversAreSorted = false;
+}
+
+void Registry::Follow(BodyState& body) {
+  if (!body.track.Follow(*body.object, PoseTrack::History::Clear)) return;
+  solver.Teleport(body.rigid, body.FrameAt(body.track.current));
+  if (body.IsDynamic()) body.rigid.Wake();
+}
+
+void Registry::Update(BodyState& body) {
+  if (!regrouped.IsEmpty() || !moved.IsEmpty()) PlaceColliders();
+  Follow(body);
+  if (body.massIsStale) body.Weigh();
+}
+
+void Registry::PrepareBodies() {
+  for (BodyState* body : movers) Follow(*body);
+  Flush();
+  rebuilt.Drain([&](BodyState& body) {
+    Update(body);
+    body.rigid.Assemble(body.SolidParts());
+    if (body.IsDynamic() || body.constraints > 0) solver.Add(body.rigid);
+  });
+  SortMovers();
+}
+
+void Registry::SortMovers() {
+  if (std::exchange(moversAreSorted, true)) return;
+  movers.Sort([](BodyState* a, BodyState* b) { return std::tie(a->depth, a->serial) < std::tie(b->depth, b->serial); });
+}
+
+void Registry::PlaceColliders() {
+  moved.Drain([&](ColliderState& collider) { Place(collider); });
+  regrouped.Drain([&](ColliderState& collider) { Attach(collider); });
+}
+
+void Registry::Attach(ColliderState& collider) {
+  BodyState* body = NearestLiveBody(collider.object);
+  Cluster* cluster = &collider.ownCluster;
+  collider.body = body;
+  collider.carrier = nullptr;
+  collider.layer = collider.object->Layer();
+  collider.role = body || collider.hasMoved || collider.character ? Role::Mobile : Role::Fixed;
+  if (body && body->IsDynamic()) {
+    collider.role = Role::Dynamic;
+    cluster = &body->cluster;
+  } else if (body) {
+    BodyState* above = body;
+    for (; above && !above->IsDynamic(); above = BodyAbove(*above)) cluster = &above->cluster;
+    if (above) collider.carrier = above->body;
+  }
+  collider.outlineChanged |= collider.outline.kind == Kind::Mesh;
+  collider.Place();
+
+  if (body) body->colliders.push_back(&collider);
+  if (body && !collider.trigger) Rebuild(*body);
+  if (body && !body->detectsCollisions) return;
+  index.Insert(collider, *cluster);
+  if (collider.trigger) triggers.Add(collider);
+  if (collider.role == Role::Fixed) obstacles.NoteChanged(collider);
+}
+
+void Registry::Detach(ColliderState& collider) {
+  obstacles.Remove(collider);
+  index.Remove(collider);
+  triggers.Remove(collider);
+  moved.Remove(collider);
+  if (BodyState* body = collider.body) {
+    if (!collider.trigger) Rebuild(*body);
+    std::erase(body->colliders, &collider);
+    collider.body = nullptr;
+  }
+}
+
+void Registry::Place(ColliderState& collider) {
+  if (collider.role == Role::Fixed && collider.obstacle) {
+    collider.hasMoved |= !collider.outlineChanged;
+    return Regroup(collider);
+  }
+  const bool reshaped = collider.Place();
+  if (collider.cluster) index.NoteMoved(collider);
+  if (collider.trigger) return;
+  if (reshaped && collider.body) Rebuild(*collider.body);
+  if (collider.role == Role::Dynamic) return FollowWithinBody(collider);
+  if (reshaped) obstacles.Remove(collider);
+  if (collider.obstacle || collider.role == Role::Fixed) obstacles.NoteChanged(collider);
+}
+
+// A turret may turn on its tank without the tank being built again.
+void Registry::FollowWithinBody(ColliderState& collider) {
+  BodyState& body = *collider.body;
+  if (collider.object == body.object || !body.rigid.IsInSolver()) return;
+  const std::vector<SolverBody::Part>& parts = body.rigid.Parts();
+  const auto part = std::ranges::find(parts, &collider, &SolverBody::Part::collider);
+  if (part == parts.end()) return;
+  Pose pose = collider.PoseInBody();
+  pose.position -= body.center;
+  if (IsSamePose(pose, part->pose)) return;
+  body.rigid.Wake();
+  if (!body.rigid.MovePart(static_cast<int>(part - parts.begin()), pose)) Rebuild(body);
+}
+
+void Registry::RegroupTree(const SceneObject& root) {
+  for (const Ref<Collider>& collider : root.GetAllInChildren<Collider>()) Regroup(collider->State());
+}
+
+}  // namespace engine::physics

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/physics/simulation/body_state.h"
+#include "engine/physics/simulation/obstacles.h"
+
+namespace engine::physics {
+
+// Keeps the index and the solver in line with the scene. Components report what happens to them; that mostly just
+// leaves a note, and the work is done once, when the next query or step needs it.
+class Registry {
+ public:
+  CollisionRules rules;
+  ColliderIndex index;
+  Solver solver{rules};
+  Obstacles obstacles{solver, index, rules};
+  Roster<ColliderState, &ColliderState::triggerSeat> triggers;
+  // The dynamic bodies, and the kinematic ones that are being driven.
+  Roster<BodyState, &BodyState::moverSeat> movers;
+
+  void Add(ColliderState& collider);
+  void Remove(ColliderState& collider);
+  void NoteMoved(ColliderState& collider) {
+    if (collider.IsLive() && !collider.regroupSeat.IsTaken()) moved.Add(collider);
+  }
+  // Its body, its role or whom it meets may have changed.
+  void Regroup(ColliderState& collider);
+
+  void Add(BodyState& body);
+  void Remove(BodyState& body);
+  // It has a new parent, or has turned kinematic or dynamic.
+  void Regroup(BodyState& body);
+  // Its shape in the solver is out of date.
+  void Rebuild(BodyState& body);
+  // Its centre of mass has been set. A rider may do that on every step, so its contacts are kept if they can be.
+  void Recenter(BodyState& body);
+  void AddMover(BodyState& body);
+  void RemoveMover(BodyState& body);
+
+  // Makes the index true.
+  void Flush() {
+    if (!regrouped.IsEmpty() || !moved.IsEmpty()) PlaceColliders();
+    index.Refit();
+  }
+  // Teleports the body if the game has posed its object.
+  void Follow(BodyState& body);
+  // Makes its pose, centre of mass and inertia true.
+  void Update(BodyState& body);
+  // Makes the solver's bodies true.
+  void PrepareBodies();
+  // Parents first, which is the order to pose them in.
+  void SortMovers();
+
+ private:
+  void PlaceColliders();
+  void Attach(ColliderState& collider);
+  void Detach(ColliderState& collider);
+  void Place(ColliderState& collider);
+  void FollowWithinBody(ColliderState& collider);
+  void RegroupTree(const SceneObject& root);
+
+  Roster<ColliderState, &ColliderState::movedSeat> moved;
+  Roster<ColliderState, &ColliderState::regroupSeat> regrouped;
+  Roster<BodyState, &BodyState::rebuildSeat> rebuilt;
+  bool moversAreSorted = true;
+  uint32_t lastId = 0;
+};
+
+}  // namespace engine::physics

@@ -1,0 +1,149 @@
+#include "engine/physics/simulation/simulation.h"
+
+#include "engine/physics/simulation/tunnelling.h"
+#include "engine/scene/world.h"
+
+namespace engine::physics {
+namespace {
+
+// An island sleeps once the root mean square of its speeds has stayed this low for this long.
+constexpr btScalar kCalmSpeed = 0.1;
+constexpr btScalar kCalmSeconds = 1;
+// But one body on the move is not to be outvoted by a large heap.
+constexpr btScalar kRestlessSpeed = 0.6;
+
+RunLocal<Simulation> current;
+
+btScalar SpeedSquared(const BodyState& body) {
+  return body.rigid.getLinearVelocity().length2() + body.rigid.getAngularVelocity().length2() * Square(body.size);
+}
+
+}  // namespace
+
+Simulation& Simulation::Current() { return *current; }
+
+Simulation::Simulation() {
+  World& world = World::Current();
+  world.At(Stage::BeforeSteps, [this] { ShowBetweenSteps(1); });
+  world.At(Stage::Solve, [this] { Step(); });
+  world.At(Stage::Interpolate, [this] { ShowBetweenSteps(clocks::StepFraction()); });
+}
+
+void Simulation::AddRig(SceneObject& object) {
+  Rig& rig = rigs.emplace_back(&object);
+  rig.track.Reset(object);
+  rig.afterLastStep = rig.track.current;
+}
+
+void Simulation::RemoveRig(SceneObject& object) {
+  std::erase_if(rigs, [&](const Rig& rig) { return rig.object == &object; });
+}
+
+void Simulation::Step() {
+  const btScalar seconds = clocks::StepDelta();
+  isMidFrame = true;
+  joints.Bind();
+  registry.PrepareBodies();
+  joints.Tune();
+  wheels.FeelGround();
+  Accelerate(seconds);
+  wheels.Drive(seconds, Length(gravity));
+  for (BodyState* body : awake) {
+    if (body->settings.continuous) CloseInOnTarget(*body, seconds, registry);
+  }
+  registry.obstacles.Update();
+
+  if (std::ranges::any_of(registry.movers, &BodyState::IsAwake)) {
+    registry.solver.Solve(seconds);
+    contacts.Collect(registry.solver);
+    joints.FindBroken();
+  }
+  Advance(seconds);
+  LetCalmIslandsSleep(seconds);
+  ShowStep();
+
+  if (!registry.triggers.IsEmpty()) registry.Flush();
+  overlaps.Collect(registry);
+  overlaps.Deliver();
+  contacts.Deliver();
+  joints.DeliverBreaks();
+}
+
+void Simulation::Accelerate(btScalar seconds) {
+  awake.clear();
+  for (BodyState* body : registry.movers) {
+    body->track.previous = body->track.current;
+    if (body->IsDynamic() && (body->targetPosition || body->targetRotation)) {
+      registry.solver.Teleport(body->rigid, body->FrameAt(body->TakeTarget()));
+      body->rigid.Wake();
+    }
+    if (body->IsAwake()) awake.push_back(body);
+    if (body->IsAwake() || !body->IsDynamic()) body->Accelerate(seconds, Precise(gravity));
+  }
+}
+
+void Simulation::Advance(btScalar seconds) {
+  awake.clear();
+  for (BodyState* body : registry.movers) {
+    if (body->IsAwake()) {
+      awake.push_back(body);
+      body->ArriveAt(StoppedByScenery(*body, body->Advanced(seconds), registry));
+    } else if (body->targetPosition || body->targetRotation) {
+      body->track.current = body->TakeTarget();
+      body->rigid.setCenterOfMassTransform(body->FrameAt(body->track.current));
+    }
+  }
+}
+
+void Simulation::LetCalmIslandsSleep(btScalar seconds) {
+  if (awake.empty()) return;
+  islands.assign(registry.solver.IslandLimit(), {});
+  for (const BodyState* body : awake) {
+    Island& island = islands[body->rigid.getIslandTag()];
+    const btScalar speedSquared = SpeedSquared(*body);
+    ++island.bodies;
+    island.speedSquares += speedSquared > kRestlessSpeed * kRestlessSpeed ? BT_LARGE_FLOAT : speedSquared;
+    island.calmSeconds = std::min(island.calmSeconds, body->rigid.getDeactivationTime());
+  }
+  for (BodyState* body : awake) {
+    const Island& island = islands[body->rigid.getIslandTag()];
+    const bool calm = island.speedSquares < island.bodies * kCalmSpeed * kCalmSpeed;
+    const bool sleeps = calm && island.calmSeconds >= kCalmSeconds;
+    body->rigid.setDeactivationTime(calm ? body->rigid.getDeactivationTime() + seconds : 0);
+    body->rigid.forceActivationState(sleeps ? ISLAND_SLEEPING : ACTIVE_TAG);
+    if (sleeps) body->Halt();
+  }
+}
+
+void Simulation::ShowStep() {
+  anyInterpolated = false;
+  for (BodyState* body : registry.movers) {
+    body->track.Show(*body->object, 1);
+    anyInterpolated |= body->settings.interpolated && (body->IsAwake() || body->IsDriven());
+  }
+  registry.movers.Weed([&](BodyState& body) {
+    if (!body.IsDynamic() && !body.IsDriven()) registry.RemoveMover(body);
+  });
+  for (Rig& rig : rigs) {
+    rig.track.Follow(*rig.object, PoseTrack::History::Keep);
+    rig.track.previous = std::exchange(rig.afterLastStep, rig.track.current);
+  }
+}
+
+void Simulation::ShowBetweenSteps(float fraction) {
+  using History = PoseTrack::History;
+  // First learn what the game has moved, since posing a parent disturbs its children.
+  const History history = std::exchange(isMidFrame, false) ? History::Keep : History::Clear;
+  for (Rig& rig : rigs) {
+    rig.track.Follow(*rig.object, history);
+    rig.afterLastStep = rig.track.current;
+  }
+  if (anyInterpolated) {
+    registry.SortMovers();
+    for (BodyState* body : registry.movers) registry.Follow(*body);
+    for (BodyState* body : registry.movers) body->track.Show(*body->object, body->settings.interpolated ? fraction : 1);
+  }
+  for (Rig& rig : rigs) rig.track.Show(*rig.object, fraction);
+}
+
+}  // namespace engine::physics

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/physics/joints/joint_set.h"
+#include "engine/physics/simulation/contact_tracker.h"
+#include "engine/physics/simulation/overlap_tracker.h"
+#include "engine/physics/simulation/registry.h"
+#include "engine/physics/wheels/wheel_set.h"
+
+namespace engine::physics {
+
+// The physics of one run. It owns the parts of the system and gives the order of a step.
+class Simulation {
+ public:
+  Vec3 gravity{0, -9.81f, 0};
+  Registry registry;
+  JointSet joints{registry};
+  WheelSet wheels{registry};
+
+  static Simulation& Current();
+  Simulation();
+
+  void AddRig(SceneObject& object);
+  void RemoveRig(SceneObject& object);
+
+ private:
+  // An object with a StepInterpolation.
+  struct Rig {
+    SceneObject* object;
+    PoseTrack track;
+    Pose afterLastStep;
+  };
+  // Bodies that touch or are joined, and so sleep and wake together.
+  struct Island {
+    int bodies = 0;
+    btScalar speedSquares = 0;
+    btScalar calmSeconds = BT_LARGE_FLOAT;
+  };
+
+  void Step();
+  void Accelerate(btScalar seconds);
+  void Advance(btScalar seconds);
+  void LetCalmIslandsSleep(btScalar seconds);
+  void ShowStep();
+  // Shows everything that is interpolated `fraction` of the way through the latest step.
+  void ShowBetweenSteps(float fraction);
+
+  ContactTracker contacts;
+  OverlapTracker overlaps;
+  std::vector<Rig> rigs;
+  std::vector<BodyState*> awake;
+  std::vector<Island> islands;
+  bool isMidFrame = false;  // between a frame's first step and its interpolation
+  bool anyInterpolated = false;
+};
+
+}  // namespace engine::physics

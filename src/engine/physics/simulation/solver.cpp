@@ -1,0 +1,165 @@
+#include "engine/physics/simulation/solver.h"
+
+#include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
+#include <BulletCollision/CollisionShapes/btTriangleShape.h>
+#include <btBulletDynamicsCommon.h>
+
+namespace engine::physics {
+namespace {
+
+constexpr btScalar kBounceThreshold = 1.5;  // m/s; slower hits do not bounce
+// Overlap and joint error are mended by this share a second, so that slow motion is no more violent than full speed.
+constexpr btScalar kMendingRate = 10;
+constexpr btScalar kMaxMending = 0.4;
+
+// Bullet's hooks are plain functions, with no room for a context.
+const CollisionRules* currentRules = nullptr;
+
+bool PartsCollide(const btCollisionShape* a, const btCollisionShape* b) {
+  const auto *first = static_cast<const ColliderState*>(a->getUserPointer()),
+             *second = static_cast<const ColliderState*>(b->getUserPointer());
+  return !first || !second || currentRules->MayCollide(*first, *second);
+}
+
+bool BodiesCollide(const SolverBody& a, const SolverBody& b) {
+  if (a.isStaticOrKinematicObject() && b.isStaticOrKinematicObject()) return false;
+  for (const SolverBody::Part& first : a.Parts()) {
+    for (const SolverBody::Part& second : b.Parts()) {
+      if (currentRules->MayCollide(*first.collider, *second.collider)) return true;
+    }
+  }
+  return false;
+}
+
+// The ground only ever pushes out of its face: no seam catches a sliding body, and none is pressed through.
+void FaceUpwards(btManifoldPoint& point, const btCollisionObjectWrapper& ground) {
+  btVector3 normal;
+  static_cast<const btTriangleShape*>(ground.getCollisionShape())->calcNormal(normal);
+  if (normal.y() < 0) normal = -normal;
+  point.m_distance1 = (point.m_positionWorldOnA - point.m_positionWorldOnB).dot(normal);
+  point.m_normalWorldOnB = normal;
+  point.m_positionWorldOnB = point.m_positionWorldOnA - normal * point.m_distance1;
+  point.m_localPointB = ground.getCollisionObject()->getWorldTransform().invXform(point.m_positionWorldOnB);
+}
+
+// A surface is always the second of a pair.
+bool FinishContact(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int childA,
+                   const btCollisionObjectWrapper* b, int partB, int childB) {
+  const ColliderState& first = SolverBody::Of(a->getCollisionObject()).ColliderAt(childA);
+  const ColliderState& second = SolverBody::Of(b->getCollisionObject()).ColliderAt(childB);
+  point.m_combinedFriction = (first.surface.friction + second.surface.friction) / 2;
+  point.m_combinedRestitution = (first.surface.bounce + second.surface.bounce) / 2;
+  if (b->getCollisionShape()->getShapeType() != TRIANGLE_SHAPE_PROXYTYPE) return true;
+  if (second.shape.form.kind == Kind::Terrain) {
+    FaceUpwards(point, *b);
+  } else {
+    btAdjustInternalEdgeContacts(point, b, a, partB, childB);
+  }
+  return true;
+}
+
+SolverBody& BodyOf(const btBroadphaseProxy& proxy) {
+  return *static_cast<SolverBody*>(static_cast<btCollisionObject*>(proxy.m_clientObject));
+}
+
+struct PairFilter : btOverlapFilterCallback {
+  bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+    return BodiesCollide(BodyOf(*a), BodyOf(*b));
+  }
+};
+
+struct Waker : btBroadphaseAabbCallback {
+  const SolverBody& cause;
+
+  explicit Waker(const SolverBody& cause) : cause(cause) {}
+  bool process(const btBroadphaseProxy* proxy) override {
+    SolverBody& body = BodyOf(*proxy);
+    if (!body.isStaticOrKinematicObject() && BodiesCollide(body, cause)) body.Wake();
+    return true;
+  }
+};
+
+btDefaultCollisionConstructionInfo SmallPools() {
+  constexpr int kPooled = 2048;  // more come from the heap
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = info.m_defaultMaxCollisionAlgorithmPoolSize = kPooled;
+  return info;
+}
+
+struct Machinery {
+  btDefaultCollisionConfiguration configuration{SmallPools()};
+  btCollisionDispatcher dispatcher{&configuration};
+  PairFilter filter;
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver impulses;
+};
+
+}  // namespace
+
+class Solver::Bullet : Machinery, public btDiscreteDynamicsWorld {
+ public:
+  Bullet() : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &impulses, &configuration) {
+    getPairCache()->setOverlapFilterCallback(&filter);
+    setForceUpdateAllAabbs(false);
+    getDispatchInfo().m_useContinuous = false;
+    getSolverInfo().m_restitutionVelocityThreshold = kBounceThreshold;
+  }
+
+  void Solve(btScalar seconds) {
+    btContactSolverInfo& info = getSolverInfo();
+    info.m_timeStep = getDispatchInfo().m_timeStep = seconds;
+    info.m_erp = info.m_erp2 = std::min(kMendingRate * seconds, kMaxMending);
+    performDiscreteCollisionDetection();
+    calculateSimulationIslands();
+    solveConstraints(info);
+  }
+};
+
+Solver::Solver(const CollisionRules& rules) : bullet(std::make_unique<Bullet>()) {
+  currentRules = &rules;
+  gContactAddedCallback = FinishContact;
+  gCompoundChildShapePairCallback = gCompoundCompoundChildShapePairCallback = PartsCollide;
+}
+
+Solver::~Solver() {
+  currentRules = nullptr;
+  gContactAddedCallback = nullptr;
+  gCompoundChildShapePairCallback = gCompoundCompoundChildShapePairCallback = nullptr;
+}
+
+void Solver::Add(SolverBody& body) { bullet->addCollisionObject(&body); }
+
+void Solver::Remove(SolverBody& body) {
+  if (body.IsInSolver()) bullet->btCollisionWorld::removeCollisionObject(&body);
+}
+
+void Solver::Add(btTypedConstraint& joint) { bullet->addConstraint(&joint); }
+
+void Solver::Remove(btTypedConstraint& joint) { bullet->removeConstraint(&joint); }
+
+void Solver::Teleport(SolverBody& body, const btTransform& frame) {
+  WakeAround(body);
+  body.setCenterOfMassTransform(frame);
+  if (!body.IsInSolver()) return;
+  bullet->updateSingleAabb(&body);
+  WakeAround(body);
+}
+
+void Solver::WakeAround(const SolverBody& body) {
+  if (!body.IsInSolver() || body.Parts().empty()) return;
+  Waker waker(body);
+  bullet->getBroadphase()->aabbTest(body.getBroadphaseHandle()->m_aabbMin, body.getBroadphaseHandle()->m_aabbMax,
+                                    waker);
+}
+
+void Solver::Solve(btScalar seconds) { bullet->Solve(seconds); }
+
+std::span<btPersistentManifold* const> Solver::Manifolds() const {
+  btDispatcher& dispatcher = *bullet->getDispatcher();
+  return {dispatcher.getInternalManifoldPointer(), static_cast<size_t>(dispatcher.getNumManifolds())};
+}
+
+int Solver::IslandLimit() const { return bullet->getNumCollisionObjects(); }
+
+}  // namespace engine::physics

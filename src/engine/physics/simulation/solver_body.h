@@ -1,0 +1,49 @@
+#pragma once
+
+#include <BulletDynamics/Dynamics/btRigidBody.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/physics/simulation/collider_state.h"
+
+class btCompoundShape;
+
+namespace engine::physics {
+
+// What the solver sees: a dynamic body with all its solid colliders, or a single collider as an obstacle.
+class SolverBody : public btRigidBody {
+ public:
+  struct Part {
+    ColliderState* collider;
+    Pose pose;  // from the centre of mass
+  };
+
+  SolverBody();
+  ~SolverBody() override;
+
+  static const SolverBody& Of(const btCollisionObject* object) { return *static_cast<const SolverBody*>(object); }
+
+  bool IsInSolver() const { return getBroadphaseHandle() != nullptr; }
+  const std::vector<Part>& Parts() const { return parts; }
+  // `child` is what a contact point says, and means nothing if there is only one part.
+  ColliderState& ColliderAt(int child) const { return *parts[HasIndex(parts, child) ? child : 0].collider; }
+
+  // Only while it is out of the solver.
+  void Assemble(std::vector<Part> parts);
+  // False if it has to be assembled again for that.
+  bool MovePart(int index, const Pose& pose);
+  void SetRole(Role role);
+  void Wake() {
+    forceActivationState(ACTIVE_TAG);
+    setDeactivationTime(0);
+  }
+
+ private:
+  std::vector<Part> parts;
+  std::shared_ptr<CookedMesh> mesh;  // outlives the shape that reads it
+  std::vector<std::unique_ptr<btCollisionShape>> shapes;
+  std::unique_ptr<btCompoundShape> compound;
+};
+
+}  // namespace engine::physics
