@@ -72,6 +72,8 @@ class Character : public CharacterBehaviour {
   void OnLook(const ActionContext&) {}
   void OnLockCursor(const ActionContext&) {}
 
+  // Each launch of the game uses the next of the map's spawn points.
+  void MoveToSpawnPoint();
   void SetAmmunitionFull();
   void PlayReloadAnimation();
   bool CanChangeWeapon() const;
@@ -121,7 +123,6 @@ class Character : public CharacterBehaviour {
   void WhenDisabled() override;
 
  private:
-  void MoveToSpawnPoint();
   void UpdateAiming();
   void UpdateAutomaticFire();
   void UpdateAnimator();

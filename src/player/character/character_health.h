@@ -16,6 +16,9 @@ class DeathScreenMain : public Component {};
 // The player's hit points: on the character, and on every car, whose own is enabled while the player drives it.
 class CharacterHealth : public Component {
  public:
+  // Whoever is below this has fallen out of the map, and dies.
+  static constexpr float kFallOutHeight = -250;
+
   // The one on the character, never a car's.
   static inline RunLocal<Ref<CharacterHealth>> instance;
 

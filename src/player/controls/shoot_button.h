@@ -44,8 +44,7 @@ class ShootButton : public Component, public PressHandler {
   Ref<GravyButton> _gravyButton;
 
  private:
-  void PullTrigger();
-  void ReleaseTrigger();
+  void SetTrigger(bool pulled) const;
   void TryActivaateEnemies() const;
 
   Ref<LookJoystick> _lookJoystick;

@@ -7,7 +7,7 @@ namespace game {
 // The slots with a meaning of their own; those below them hold firearms.
 namespace slot {
 
-inline constexpr int kGravyGun = 5;
+inline constexpr int kSpawner = 5;  // and gravity gun
 inline constexpr int kBazooka = 6;
 inline constexpr int kToolGun = 7;
 inline constexpr int kFlameThrower = 8;

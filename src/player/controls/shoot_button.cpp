@@ -1,0 +1,71 @@
+#include "player/controls/shoot_button.h"
+
+#include "engine/ui/ui_rect.h"
+#include "player/controls/look_joystick.h"
+#include "player/controls/sandbox_link.h"
+#include "sandbox/tools/gravy_button.h"
+#include "sandbox/tools/weapon_gravy_gun.h"
+
+namespace game {
+
+void ShootButton::WhenCreated() {
+  if (Object().tag == tag::kShootButton) *instance = this;
+  _defaultPosition = Get<UiRect>()->AnchoredPosition();
+  _lookJoystick = GetInParents<LookJoystick>();
+}
+
+void ShootButton::WhenPressed(const Pointer& pointer) {
+  if (!_gravyButton && sandbox_link::IsHolding(gravyGun)) return;
+  _lookJoystick->BeginDrag(pointer);
+  _eventData = pointer;
+  _pressed = true;
+
+  if (_gravyButton) {
+    gravyGun->CastSphere(_gravyButton->mainCamera, _gravyButton->crossHair, _gravyButton->layerMask);
+  } else {
+    TryActivaateEnemies();
+    SetTrigger(true);
+  }
+}
+
+void ShootButton::EachFrame() {
+  if (_pressed) Object().SetPosition({_eventData->position, 0});
+  if (_gravyButton) {
+    _gravyButton->Raycast();
+    _gravyButton->OnButton(_pressed);
+  } else if (_pressed && weaponType == WeaponType::Default) {
+    OnAction->Raise(FireButtonPressedState::Press);
+  }
+}
+
+void ShootButton::WhenReleased(const Pointer&) {
+  if (_pressed) Release();
+}
+
+void ShootButton::WhenDisabled() {
+  if (_pressed) Release();
+}
+
+void ShootButton::Release() {
+  _lookJoystick->EndDrag();
+  _pressed = false;
+  Get<UiRect>()->SetAnchoredPosition(_defaultPosition);
+  SetTrigger(false);
+}
+
+void ShootButton::SetTrigger(bool pulled) const {
+  switch (weaponType) {
+    case WeaponType::Default:
+      OnAction->Raise(pulled ? FireButtonPressedState::Begin : FireButtonPressedState::Cancel);
+      break;
+    case WeaponType::Ship:
+    case WeaponType::Turret:
+      break;
+  }
+}
+
+void ShootButton::TryActivaateEnemies() const {
+  if (weaponType != WeaponType::Default || !sandbox_link::IsToolEquipped()) sandbox_link::WakeActors();
+}
+
+}  // namespace game
