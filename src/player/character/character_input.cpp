@@ -8,7 +8,7 @@ namespace game {
 
 namespace {
 
-constexpr float kFireEmptyFade = 0.05f;       // seconds
+constexpr float kFireEmptyFade = 0.05f;  // seconds
 constexpr float kPureStrafeTolerance = 0.01f;
 
 }  // namespace

@@ -12,7 +12,9 @@ namespace {
 // One mode's driver may start before another's has stopped.
 RunLocal<int> runningLookDrivers;
 
-float KeyAxis(Key negative, Key positive) { return static_cast<float>(input::IsHeld(positive) - input::IsHeld(negative)); }
+float KeyAxis(Key negative, Key positive) {
+  return static_cast<float>(input::IsHeld(positive) - input::IsHeld(negative));
+}
 
 void CountLookDriver(int change) {
   *runningLookDrivers += change;

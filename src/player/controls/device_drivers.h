@@ -29,7 +29,7 @@ class StickDriver : public Component {
 // Turns the look area on its object with the mouse or the right stick. While any of these runs, the mouse is captured.
 class LookDriver : public Component {
  public:
-  float mouseScale = 0.55f;     // canvas units for a pixel
+  float mouseScale = 0.55f;    // canvas units for a pixel
   Vec2 stickSpeed{1100, 700};  // canvas units a real second, at full tilt
 
   LookDriver() { callOrder = kDeviceDriverOrder; }

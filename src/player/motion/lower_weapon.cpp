@@ -26,7 +26,8 @@ void LowerWeapon::EachFrame() {
   if (!Log::HasReferences(*this, characterAnimator, wallAvoidance, inventoryBehaviour, characterBehaviour)) return;
   const Ref<ItemAnimationDataBehaviour> data = EquippedItemData(*inventoryBehaviour);
   const bool firing = stopWhileFiring && characterBehaviour->IsHoldingButtonFire();
-  lowered = (loweredPressed || wallAvoidance->HasWall()) && IsCharacterAtEase() && !firing && data && data->GetLowerData();
+  lowered =
+      (loweredPressed || wallAvoidance->HasWall()) && IsCharacterAtEase() && !firing && data && data->GetLowerData();
   characterAnimator->SetBool(AHashes::Lowered, lowered);
 }
 

@@ -33,7 +33,8 @@ void SprungMotion::Follow(const Asset<Tolvane::ACurves>& curves, float time, flo
 }
 
 void SprungMotion::FollowScaled(const Asset<Tolvane::ACurves>& curves, float time, float factor) {
-  Follow(curves, time, curves ? curves->locationMultiplier * factor : 0, curves ? curves->rotationMultiplier * factor : 0);
+  Follow(curves, time, curves ? curves->locationMultiplier * factor : 0,
+         curves ? curves->rotationMultiplier * factor : 0);
 }
 
 void MotionApplier::AfterMovement() {

@@ -16,7 +16,8 @@ namespace AnimationCurveUtilities {
 
 // Zero unless there are exactly three.
 inline Vec3 EvaluateCurves(const Curves& curves, float time) {
-  return curves.size() == 3 ? Vec3{curves[0].Evaluate(time), curves[1].Evaluate(time), curves[2].Evaluate(time)} : kZero;
+  return curves.size() == 3 ? Vec3{curves[0].Evaluate(time), curves[1].Evaluate(time), curves[2].Evaluate(time)}
+                            : kZero;
 }
 
 }  // namespace AnimationCurveUtilities

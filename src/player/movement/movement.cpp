@@ -89,7 +89,8 @@ void Movement::Walk(Vec3 wanted, float seconds) {
 void Movement::WhenCharacterHits(const CharacterHit& hit) {
   const bool bumpsHead = hit.moveDirection.y > 0 && velocity.y > 0;
   if (bumpsHead) velocity.y = 0;
-  if (hit.body) hit.body->AddForceAt((hit.moveDirection + kUp * kPushLift) * Length(velocity) * rigidbodyPushForce, hit.point);
+  if (hit.body)
+    hit.body->AddForceAt((hit.moveDirection + kUp * kPushLift) * Length(velocity) * rigidbodyPushForce, hit.point);
 }
 
 void Movement::Jump() {

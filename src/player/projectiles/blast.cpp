@@ -7,7 +7,7 @@ namespace game::Tolvane::Karvesk::Legacy {
 
 namespace {
 
-constexpr float kLift = 3;                // metres by which the centre seems lower, so that things fly up
+constexpr float kLift = 3;                 // metres by which the centre seems lower, so that things fly up
 constexpr float kBlastedTankFuse = 0.05f;  // seconds
 
 }  // namespace

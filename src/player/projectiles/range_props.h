@@ -67,8 +67,8 @@ class GasTankScript : public ExplosiveProp {
   bool isHit = false;
   float explosionTimer = 2.5f;  // from the hit; a blast shortens it
   Ref<SceneObject> destroyedGasTankPrefab;
-  float moveSpeed = 12;      // m/s², away from the jet at its top
-  float rotationSpeed = 25;  // radians/s²
+  float moveSpeed = 12;             // m/s², away from the jet at its top
+  float rotationSpeed = 25;         // radians/s²
   float audioPitchIncrease = 0.4f;  // a second
   Ref<Light> lightObject;
   Ref<ParticleSystem> flameParticles, smokeParticles;

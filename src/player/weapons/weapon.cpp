@@ -75,7 +75,8 @@ void Weapon::FillAmmunition(int amount) {
 void Weapon::SetSlideBack(int back) { animator->SetBool(AHashes::SlideBack, back != 0); }
 
 void Weapon::EjectCasing() {
-  if (prefabCasing && socketEjection) Instantiate(prefabCasing, {socketEjection->Position(), socketEjection->Rotation()});
+  if (prefabCasing && socketEjection)
+    Instantiate(prefabCasing, {socketEjection->Position(), socketEjection->Rotation()});
 }
 
 }  // namespace game::Tolvane::Karvesk
