@@ -14,7 +14,9 @@ endif()
 if(TUMBLEYARD_SANITIZE)
   add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize=vptr -fno-sanitize-recover=all
                       -D_GLIBCXX_ASSERTIONS -Wno-maybe-uninitialized)
-  add_link_options(-fsanitize=address,undefined)
+  add_link_options(-fsanitize=address,undefined -rdynamic)
+  add_library(sanitizer_support OBJECT ${CMAKE_CURRENT_LIST_DIR}/sanitizer_support.cpp)
+  link_libraries(sanitizer_support)
 endif()
 
 find_program(CCACHE ccache)

@@ -108,6 +108,13 @@ std::vector<std::string> LoadedNames() {
 Signal<Scene&>& Loaded() { return state->Loaded; }
 Signal<Scene&>& Unloading() { return state->Unloading; }
 
+void CancelLeaving() {
+  const auto leaves = [](const Request& request) {
+    return request.mode == LoadMode::Single && request.buildIndex != Active().buildIndex;
+  };
+  if (std::ranges::any_of(state->requests, leaves)) state->requests.clear();
+}
+
 void RunQueuedLoads() {
   for (const Request& request : std::exchange(state->requests, {})) {
     if (request.mode == LoadMode::Single) UnloadAll();

@@ -51,6 +51,8 @@ Signal<Scene&>& Loaded();
 // Raised while the scene's objects still live.
 Signal<Scene&>& Unloading();
 
+// Forgets the queued loads if any of them would replace the active scene with another.
+void CancelLeaving();
 // The world's side.
 void RunQueuedLoads();
 

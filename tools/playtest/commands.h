@@ -1,0 +1,32 @@
+#pragma once
+
+#include "playtest/arguments.h"
+#include "playtest/driver.h"
+
+namespace playtest {
+
+// Runs one line of a script, and throws a Failure when it does not hold.
+void RunLine(Driver& driver, std::string_view line);
+
+// Watching.
+void Expect(Driver& driver, Arguments& arguments);
+void WaitUntil(Driver& driver, Arguments& arguments);
+void Print(Driver& driver, Arguments& arguments);
+void Screenshot(Driver& driver, Arguments& arguments);
+void Time(Driver& driver, Arguments& arguments);
+
+// Working the devices.
+void Tap(Driver& driver, Arguments& arguments);
+void Hold(Driver& driver, Arguments& arguments);
+void Release(Driver& driver, Arguments& arguments);
+void Click(Driver& driver, Arguments& arguments);
+void PressKey(Driver& driver, Arguments& arguments);
+void MoveMouse(Driver& driver, Arguments& arguments);
+void WorkPad(Driver& driver, Arguments& arguments);
+void Tilt(Driver& driver, Arguments& arguments);
+void Focus(Driver& driver, Arguments& arguments);
+void Monkey(Driver& driver, Arguments& arguments);
+
+// Shortcuts into the game.
+
+}  // namespace playtest

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+
+#include "playtest/arguments.h"
+#include "playtest/driver.h"
+
+namespace playtest {
+
+// What a path names now, if anything. Only the branch that it asks for is built.
+std::optional<Json> Query(const Driver& driver, const std::string& path);
+
+inline Json ToJson(Vec3 vector) { return {vector.x, vector.y, vector.z}; }
+
+// The branches that describe the game's own things.
+
+}  // namespace playtest
