@@ -74,7 +74,8 @@ Vec2 Driver::Reach(const std::string& name) {
     if (control->name != name) continue;
     if (const std::optional<Vec2> point = ui::ReachControl(*control)) return Grip(*control, *point);
   }
-  throw Failure(fmt::format("no control named \"{}\" can be touched: it is missing, hidden, covered or off the screen", name));
+  throw Failure(
+      fmt::format("no control named \"{}\" can be touched: it is missing, hidden, covered or off the screen", name));
 }
 
 void Driver::LandFinger(const std::string& name, Vec2 position) {

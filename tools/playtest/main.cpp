@@ -1,4 +1,5 @@
-// Plays the real game from a script, without a window and as fast as it can. README.md beside this file has the commands.
+// Plays the real game from a script, without a window and as fast as it can. README.md beside this file has the
+// commands.
 #include <unistd.h>
 
 #include <fstream>
@@ -52,7 +53,8 @@ int Play(std::istream& script, LaunchOptions options) {
 
 int main(int argc, char** argv) {
   using namespace playtest;
-  const auto commandLine = ReadCommandLine({"playtest", TUMBLEYARD_VERSION, "Plays Tumbleyard from a script.", true}, argc, argv);
+  const auto commandLine =
+      ReadCommandLine({"playtest", TUMBLEYARD_VERSION, "Plays Tumbleyard from a script.", true}, argc, argv);
   if (const int* exitCode = std::get_if<int>(&commandLine)) return *exitCode;
 
   const LaunchOptions& options = std::get<LaunchOptions>(commandLine);

@@ -45,9 +45,10 @@ class RandomPlayer {
 
   void FollowAnUrge() {
     using Urge = void (RandomPlayer::*)();
-    constexpr std::array<Urge, 8> kUrges{&RandomPlayer::TouchAControl, &RandomPlayer::TouchAControl, &RandomPlayer::TouchAControl,
-                                         &RandomPlayer::PressAKey, &RandomPlayer::PressAKey, &RandomPlayer::Steer,
-                                         &RandomPlayer::WorkTheMouse, &RandomPlayer::WorkThePad};
+    constexpr std::array<Urge, 8> kUrges{&RandomPlayer::TouchAControl, &RandomPlayer::TouchAControl,
+                                         &RandomPlayer::TouchAControl, &RandomPlayer::PressAKey,
+                                         &RandomPlayer::PressAKey,     &RandomPlayer::Steer,
+                                         &RandomPlayer::WorkTheMouse,  &RandomPlayer::WorkThePad};
     (this->*random.Pick(kUrges))();
   }
 

@@ -10,7 +10,10 @@ namespace playtest {
 namespace {
 
 Json TimeState() {
-  return {{"real", clocks::PreciseRealNow()}, {"scaled", clocks::PreciseNow()}, {"scale", clocks::Scale()}, {"frame", clocks::Frame()}};
+  return {{"real", clocks::PreciseRealNow()},
+          {"scaled", clocks::PreciseNow()},
+          {"scale", clocks::Scale()},
+          {"frame", clocks::Frame()}};
 }
 
 Json LogState(const log::Recorder& logged) {
@@ -36,8 +39,11 @@ Json ObjectsState(const std::string& name) {
   Ref<SceneObject> object = FindNamed(name);
   if (!object) object = FindNamed(name, Search::WithInactive);
   if (!object) return Json::object();
-  return {{name, {{"active", object->IsActive()}, {"position", ToJson(object->Position())},
-                  {"angles", ToJson(object->Angles())}, {"scale", ToJson(object->LocalScale())}}}};
+  return {{name,
+           {{"active", object->IsActive()},
+            {"position", ToJson(object->Position())},
+            {"angles", ToJson(object->Angles())},
+            {"scale", ToJson(object->LocalScale())}}}};
 }
 
 Json Branch(const Driver& driver, const std::string& name, const std::string& next) {

@@ -13,7 +13,8 @@ std::string Dump(const Json& value) { return value.dump(-1, ' ', false, Json::er
 // PATH OP VALUE.
 class Claim {
  public:
-  explicit Claim(Arguments& arguments) : path(arguments.Word("PATH")), op(arguments.Word("OP")), value(arguments.Value()) {
+  explicit Claim(Arguments& arguments)
+      : path(arguments.Word("PATH")), op(arguments.Word("OP")), value(arguments.Value()) {
     constexpr std::string_view kOps[] = {"==", "!=", "<", "<=", ">", ">=", "has", "lacks"};
     if (!Contains(kOps, op)) throw Failure(fmt::format("\"{}\" is no OP", op));
   }

@@ -15,7 +15,8 @@ void ReadSize(const std::string& text, LaunchOptions& options) {
   char rest = 0;
   if (std::sscanf(text.c_str(), "%5dx%5d%c", &options.width, &options.height, &rest) != 2 || !fits(options.width) ||
       !fits(options.height)) {
-    throw CLI::ValidationError("--size", fmt::format("expected WxH, each from {} to {}, not \"{}\"", kSmallestSide, kLargestSide, text));
+    throw CLI::ValidationError(
+        "--size", fmt::format("expected WxH, each from {} to {}, not \"{}\"", kSmallestSide, kLargestSide, text));
   }
 }
 
@@ -27,8 +28,11 @@ std::variant<LaunchOptions, int> ReadCommandLine(const Program& program, int arg
   CLI::App parser(program.description, program.name);
   parser.set_version_flag("--version", program.name + ' ' + program.version, "Print the version and exit");
   parser.add_flag("--touch", options.touch, "Play as on a phone: the mouse is a finger");
-  parser.add_option_function<std::string>("--size", [&](const std::string& text) { ReadSize(text, options); },
-                                          "The size of the picture in pixels (1280x720)")->type_name("WxH");
+  parser
+      .add_option_function<std::string>(
+          "--size", [&](const std::string& text) { ReadSize(text, options); },
+          "The size of the picture in pixels (1280x720)")
+      ->type_name("WxH");
   parser.add_option("--data-dir", dataFolder, "The folder that keeps the preferences")->type_name("DIR");
   parser.add_flag("--verbose", options.verbose, "Show information in the log as well as warnings and errors");
   if (program.playsScript) {
@@ -51,7 +55,9 @@ std::variant<LaunchOptions, int> ReadCommandLine(const Program& program, int arg
 }
 
 std::filesystem::path UserDataFolder(const std::string& program) {
-  const auto variable = [](const char* name) { return std::filesystem::path(std::getenv(name) ? std::getenv(name) : ""); };
+  const auto variable = [](const char* name) {
+    return std::filesystem::path(std::getenv(name) ? std::getenv(name) : "");
+  };
   const std::filesystem::path chosen = variable("XDG_DATA_HOME");
   return (chosen.is_absolute() ? chosen : variable("HOME") / ".local/share") / program;
 }

@@ -15,18 +15,40 @@ struct KeyRun {
 };
 
 constexpr KeyRun kKeys[] = {
-    {SDL_SCANCODE_A, Key::A, 26}, {SDL_SCANCODE_0, Key::Digit0}, {SDL_SCANCODE_1, Key::Digit1, 9},
-    {SDL_SCANCODE_F1, Key::F1, 12}, {SDL_SCANCODE_SPACE, Key::Space}, {SDL_SCANCODE_RETURN, Key::Enter},
-    {SDL_SCANCODE_ESCAPE, Key::Escape}, {SDL_SCANCODE_AC_BACK, Key::Escape}, {SDL_SCANCODE_TAB, Key::Tab},
-    {SDL_SCANCODE_BACKSPACE, Key::Backspace}, {SDL_SCANCODE_DELETE, Key::Delete}, {SDL_SCANCODE_COMMA, Key::Comma},
-    {SDL_SCANCODE_PERIOD, Key::Period}, {SDL_SCANCODE_SLASH, Key::Slash}, {SDL_SCANCODE_MINUS, Key::Minus},
-    {SDL_SCANCODE_EQUALS, Key::Equals}, {SDL_SCANCODE_LEFTBRACKET, Key::LeftBracket},
-    {SDL_SCANCODE_RIGHTBRACKET, Key::RightBracket}, {SDL_SCANCODE_UP, Key::UpArrow}, {SDL_SCANCODE_DOWN, Key::DownArrow},
-    {SDL_SCANCODE_LEFT, Key::LeftArrow}, {SDL_SCANCODE_RIGHT, Key::RightArrow}, {SDL_SCANCODE_LSHIFT, Key::LeftShift},
-    {SDL_SCANCODE_RSHIFT, Key::RightShift}, {SDL_SCANCODE_LCTRL, Key::LeftControl}, {SDL_SCANCODE_RCTRL, Key::RightControl},
-    {SDL_SCANCODE_LALT, Key::LeftAlt}, {SDL_SCANCODE_RALT, Key::RightAlt}, {SDL_SCANCODE_KP_0, Key::Numpad0},
-    {SDL_SCANCODE_KP_1, Key::Numpad1, 9}, {SDL_SCANCODE_KP_PLUS, Key::NumpadPlus}, {SDL_SCANCODE_KP_MINUS, Key::NumpadMinus},
-    {SDL_SCANCODE_KP_MULTIPLY, Key::NumpadMultiply}, {SDL_SCANCODE_KP_DIVIDE, Key::NumpadDivide},
+    {SDL_SCANCODE_A, Key::A, 26},
+    {SDL_SCANCODE_0, Key::Digit0},
+    {SDL_SCANCODE_1, Key::Digit1, 9},
+    {SDL_SCANCODE_F1, Key::F1, 12},
+    {SDL_SCANCODE_SPACE, Key::Space},
+    {SDL_SCANCODE_RETURN, Key::Enter},
+    {SDL_SCANCODE_ESCAPE, Key::Escape},
+    {SDL_SCANCODE_AC_BACK, Key::Escape},
+    {SDL_SCANCODE_TAB, Key::Tab},
+    {SDL_SCANCODE_BACKSPACE, Key::Backspace},
+    {SDL_SCANCODE_DELETE, Key::Delete},
+    {SDL_SCANCODE_COMMA, Key::Comma},
+    {SDL_SCANCODE_PERIOD, Key::Period},
+    {SDL_SCANCODE_SLASH, Key::Slash},
+    {SDL_SCANCODE_MINUS, Key::Minus},
+    {SDL_SCANCODE_EQUALS, Key::Equals},
+    {SDL_SCANCODE_LEFTBRACKET, Key::LeftBracket},
+    {SDL_SCANCODE_RIGHTBRACKET, Key::RightBracket},
+    {SDL_SCANCODE_UP, Key::UpArrow},
+    {SDL_SCANCODE_DOWN, Key::DownArrow},
+    {SDL_SCANCODE_LEFT, Key::LeftArrow},
+    {SDL_SCANCODE_RIGHT, Key::RightArrow},
+    {SDL_SCANCODE_LSHIFT, Key::LeftShift},
+    {SDL_SCANCODE_RSHIFT, Key::RightShift},
+    {SDL_SCANCODE_LCTRL, Key::LeftControl},
+    {SDL_SCANCODE_RCTRL, Key::RightControl},
+    {SDL_SCANCODE_LALT, Key::LeftAlt},
+    {SDL_SCANCODE_RALT, Key::RightAlt},
+    {SDL_SCANCODE_KP_0, Key::Numpad0},
+    {SDL_SCANCODE_KP_1, Key::Numpad1, 9},
+    {SDL_SCANCODE_KP_PLUS, Key::NumpadPlus},
+    {SDL_SCANCODE_KP_MINUS, Key::NumpadMinus},
+    {SDL_SCANCODE_KP_MULTIPLY, Key::NumpadMultiply},
+    {SDL_SCANCODE_KP_DIVIDE, Key::NumpadDivide},
     {SDL_SCANCODE_KP_ENTER, Key::NumpadEnter},
 };
 
@@ -56,8 +78,9 @@ constexpr std::pair<SDL_GameControllerAxis, PadControl> kPadAxes[] = {
     {SDL_CONTROLLER_AXIS_TRIGGERRIGHT, PadControl::RightTrigger},
 };
 
-constexpr std::pair<int, MouseButton> kMouseButtons[] = {
-    {SDL_BUTTON_LEFT, MouseButton::Left}, {SDL_BUTTON_RIGHT, MouseButton::Right}, {SDL_BUTTON_MIDDLE, MouseButton::Middle}};
+constexpr std::pair<int, MouseButton> kMouseButtons[] = {{SDL_BUTTON_LEFT, MouseButton::Left},
+                                                         {SDL_BUTTON_RIGHT, MouseButton::Right},
+                                                         {SDL_BUTTON_MIDDLE, MouseButton::Middle}};
 
 std::optional<KeyEvent> KeyEventOf(SDL_Scancode scancode, bool down) {
   for (const KeyRun& run : kKeys) {
@@ -123,7 +146,8 @@ void Devices::Translate(const SDL_Event& event) {
       if (!event.key.repeat) PushIfAny(KeyEventOf(event.key.keysym.scancode, event.type == SDL_KEYDOWN));
       return;
     case SDL_MOUSEMOTION:
-      return input::Push(MouseMoveEvent{ToScreen(event.motion.x, event.motion.y), Vec2(event.motion.xrel, -event.motion.yrel)});
+      return input::Push(
+          MouseMoveEvent{ToScreen(event.motion.x, event.motion.y), Vec2(event.motion.xrel, -event.motion.yrel)});
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       return PushMouseButton(event.button);
@@ -143,10 +167,12 @@ void Devices::Translate(const SDL_Event& event) {
     case SDL_CONTROLLERBUTTONUP:
       return PushIfAny(PadEventOf(kPadButtons, event.cbutton.which, event.cbutton.button, event.cbutton.state));
     case SDL_CONTROLLERAXISMOTION:
-      return PushIfAny(PadEventOf(kPadAxes, event.caxis.which, event.caxis.axis, float(event.caxis.value) / SDL_JOYSTICK_AXIS_MAX));
+      return PushIfAny(
+          PadEventOf(kPadAxes, event.caxis.which, event.caxis.axis, float(event.caxis.value) / SDL_JOYSTICK_AXIS_MAX));
     case SDL_SENSORUPDATE:
       // The sensor feels the push that holds the device up; tilt is the pull the other way.
-      return input::Push(TiltEvent{Vec3(event.sensor.data[0], event.sensor.data[1], event.sensor.data[2]) / -SDL_STANDARD_GRAVITY});
+      return input::Push(
+          TiltEvent{Vec3(event.sensor.data[0], event.sensor.data[1], event.sensor.data[2]) / -SDL_STANDARD_GRAVITY});
   }
 }
 
