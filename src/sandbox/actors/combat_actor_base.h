@@ -134,6 +134,7 @@ class CombatActorBase : public Component {
   void FaceTarget();
   void StrikeActor(CombatActorHealth& victim);
   void StrikePlayer();
+  void StrikeShip();
   void PlayStrikeSound();
 
   Routine Burning();

@@ -6,6 +6,7 @@
 #include "sandbox/actors/helpers/actor_sounds.h"
 #include "sandbox/actors/stalker.h"
 #include "sandbox/modes/view_controller.h"
+#include "sandbox/vehicles/start_ship_vehicle.h"
 
 namespace game {
 namespace {
@@ -43,6 +44,7 @@ void CombatActorBase::WhileOverlapping(Collider& other) {
       Distance(Position(), toucher.Position()) < _startFightDistance) {
     TryToStartFight();
   }
+  if (_canFly && toucher.GetInParents<StartShip_Vehicle>()) StartFighting();
 }
 
 void CombatActorBase::WhenOverlapEnds(Collider& other) {
@@ -111,6 +113,15 @@ void CombatActorBase::Fight() {
     return;
   }
   StrikePlayer();
+  if (_canFly && IsPlayerInShip()) StrikeShip();
+}
+
+void CombatActorBase::StrikeShip() {
+  if (Distance(Position(), currentTarget->Position()) > _flyStopDistance * Length(Object().LocalScale())) return;
+  AnimationFight();
+  ViewController::Instance()->LastShip->Damage(_flyDamage);
+  log::Info("{}", damage);
+  PlayStrikeSound();
 }
 
 void CombatActorBase::StrikeActor(CombatActorHealth& victim) {

@@ -7,6 +7,7 @@
 #include "player/character/character_health.h"
 #include "sandbox/actors/actor_animation.h"
 #include "sandbox/actors/combat_actor_health.h"
+#include "sandbox/vehicles/start_ship_vehicle.h"
 
 namespace game {
 namespace {
@@ -14,6 +15,7 @@ namespace {
 constexpr float kBulletLifetime = 4;  // seconds
 constexpr float kImpactTime = 0.3f;
 constexpr float kDamageToActors = 40;
+constexpr float kDamageToShip = 5;
 constexpr float kDamageToPlayer = 100;
 
 constexpr float kShortestPause = 0.6f;  // times the time between attacks
@@ -43,12 +45,14 @@ bool ToiletBullet::Strike(Collider& collider) {
     if (foe) actor->health->TakeDamage(kDamageToActors);
     return foe;
   }
+  const Ref<StartShip_Vehicle> ship = collider.GetInParents<StartShip_Vehicle>();
+  if (ship) ship->Damage(kDamageToShip);
   if (const Ref<CharacterHealth> player = collider.GetInParents<CharacterHealth>()) {
     // A car's health is switched on only while the player drives it.
     if (player->IsEnabled()) player->TakeDamage(kDamageToPlayer);
     return true;
   }
-  return !collider.IsTrigger();
+  return ship || !collider.IsTrigger();
 }
 
 void ToiletBullet::Destroy() {

@@ -1,0 +1,43 @@
+#include "combat/input/vehicle_input.h"
+
+namespace game::Ulvard::Terrolan {
+namespace {
+
+std::string Unqualified(const std::string& typeName) { return typeName.substr(typeName.rfind(':') + 1); }
+
+}  // namespace
+
+void VehicleInput::WhenStarted() {
+  if (startingVehicle) SetVehicle(startingVehicle);
+}
+
+void VehicleInput::EachFrame() {
+  if (boundVehicle.IsStale()) SetVehicle(nullptr);
+  GeneralInput::EachFrame();
+}
+
+void VehicleInput::SetVehicle(Ref<Vehicle> vehicle) {
+  boundVehicle = vehicle;
+  initialized = false;
+  if (vehicle) initialized = Initialize(*vehicle);
+}
+
+bool VehicleInput::Initialize(Vehicle& vehicle) {
+  if (!specifyCompatibleVehicleClasses || Contains(compatibleVehicleClasses, vehicle.vehicleClass)) return true;
+  if (debugInitialization) {
+    log::Warning("{} failed to initialize. Vehicle is not a compatible vehicle class.", Unqualified(Type().name));
+  }
+  return false;
+}
+
+void VehicleInput::LogRequirement(bool found, const std::type_info& part) const {
+  if (!debugInitialization) return;
+  if (found) {
+    log::Info("{} successfully initialized.", Unqualified(Type().name));
+  } else {
+    log::Warning("{} failed to initialize - the required {} component was not found on the vehicle.",
+                 Unqualified(Type().name), Unqualified(TypeName(part)));
+  }
+}
+
+}  // namespace game::Ulvard::Terrolan

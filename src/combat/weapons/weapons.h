@@ -1,0 +1,44 @@
+#pragma once
+
+#include "combat/modules/module_manager.h"
+#include "combat/weapons/turret.h"
+
+namespace game::Ulvard::Terrolan {
+
+class GunWeapon;
+class MissileWeapon;
+
+// All the weapons of a vehicle. It gives the selected target to the launchers' lockers, directs the turrets, and works
+// out where each gun should aim.
+class Weapons : public ModuleManager {
+ public:
+  Ref<TargetSelector> weaponsTargetSelector;
+  TurretMode turretsMode = TurretMode::Independent;  // overrides each turret's own
+  Ref<SceneObject> turretTargetTransform;            // what Manual turrets follow
+  bool snapTurretsToTarget = false;
+
+  const Refs<GunWeapon>& GunWeapons() const { return gunWeapons; }
+  const Refs<MissileWeapon>& MissileWeapons() const { return missileWeapons; }
+  const Refs<Turret>& Turrets() const { return turrets; }
+
+  virtual Ref<SceneObject> Target() const;
+  // One for each gun, as of the latest frame with a target.
+  virtual const std::vector<Vec3>& LeadTargetPositions() const { return leadTargetPositions; }
+  virtual Vec3 GetAverageLeadTargetPosition(Vec3 targetPosition, Vec3 targetVelocity) const;
+
+ protected:
+  void EachFrame() override;
+  void OnModuleMounted(Module& mounted) override;
+  void OnModuleUnmounted(Module& unmounted) override;
+
+ private:
+  Ref<Trackable> SelectedTarget() const;
+  void Direct(Turret& turret) const;
+
+  Refs<GunWeapon> gunWeapons;
+  Refs<MissileWeapon> missileWeapons;
+  Refs<Turret> turrets;
+  std::vector<Vec3> leadTargetPositions;
+};
+
+}  // namespace game::Ulvard::Terrolan
