@@ -112,15 +112,36 @@ bool ParticleSystem::Advance(float deltaTime) {
 void ParticleSystem::MoveParticles(float deltaTime) {
   if (particles.empty()) return;
   const auto toSimulation = [&](Vec3 v) { return settings.inWorldSpace ? v : Object().VectorToLocal(v); };
-  const Vec3 pull = settings.gravity == 0 ? kZero : toSimulation(kDown * 9.81f * (settings.gravity * deltaTime));
+  const Vec3 pull = settings.gravity == 0 ? kZero : toSimulation(physics::Gravity() * (settings.gravity * deltaTime));
   const Vec3 drift = toSimulation(settings.drift);
   const float kept = std::exp(-settings.drag * deltaTime);
   for (Particle& particle : particles) {
+    const Vec3 from = particle.position;
     particle.age += deltaTime;
     particle.velocity = (particle.velocity + pull) * kept;
     particle.position += (particle.velocity + drift) * deltaTime;
+    if (settings.collision) Collide(particle, from);
   }
   std::erase_if(particles, [](const Particle& particle) { return !(particle.age < particle.lifetime); });
+}
+
+void ParticleSystem::Collide(Particle& particle, Vec3 from) {
+  const ParticleSettings::Collision& collision = *settings.collision;
+  const SceneObject& object = Object();
+  const bool local = !settings.inWorldSpace;
+  const std::optional<RayHit> hit = physics::CastLine(
+      local ? object.PointToWorld(from) : from, local ? object.PointToWorld(particle.position) : particle.position,
+      {collision.layers, Triggers::Ignore});
+  if (!hit) return;
+
+  const Vec3 rest = hit->point + hit->normal * kSurfaceGap;
+  const Vec3 normal = local ? object.DirectionToLocal(hit->normal) : hit->normal;
+  const Vec3 into = Project(particle.velocity, normal);
+  particle.position = local ? object.PointToLocal(rest) : rest;
+  particle.velocity = (particle.velocity - into) * kSlidingShare - into * collision.bounce;
+  particle.age += particle.lifetime * collision.lifetimeLoss;
+  if (collision.reported)
+    strikes.push_back({hit->body ? hit->body->Object() : hit->Object(), {hit->point, hit->normal}});
 }
 
 void ParticleSystem::RunCycle(float deltaTime) {
@@ -162,8 +183,10 @@ void ParticleSystem::EmitStream(float seconds) {
     const float earlier = float(i) / count;
     Particle particle = NewParticle({});
     if (settings.inWorldSpace) particle.position -= moved * earlier;
+    const Vec3 start = particle.position;
     particle.age = seconds * earlier;
     particle.position += particle.velocity * particle.age;
+    if (settings.collision && earlier > 0) Collide(particle, start);
     particles.push_back(particle);
   }
 }
