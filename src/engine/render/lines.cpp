@@ -80,11 +80,12 @@ void TrailRenderer::Shift(Vec3 offset) {
 }
 
 bool TrailRenderer::Advance(float) {
-  if (emitting && (!wasEmitting || Distance(Position(), marks.front().knot.position) >= minSpacing)) Lay();
+  const auto hasExpired = [&](const Mark& mark) { return clocks::Now() - mark.laidAt >= lifetime; };
+  const auto isLeftBehind = [&](const Mark& mark) { return Distance(Position(), mark.knot.position) >= minSpacing; };
+  if (emitting && (!wasEmitting || isLeftBehind(marks.front()) || hasExpired(marks.front()))) Lay();
   wasEmitting = emitting;
 
   // An expired mark stays while the next one lives, so that the tail can shrink smoothly between the two.
-  const auto hasExpired = [&](const Mark& mark) { return clocks::Now() - mark.laidAt >= lifetime; };
   while (marks.size() > 1 && hasExpired(marks[marks.size() - 2])) marks.pop_back();
   if (!emitting && marks.size() == 1) marks.clear();
   return true;
