@@ -39,6 +39,7 @@ const std::map<std::string, void (*)(Driver&, Arguments&)> kCommands = {
     {"print", Print},
     {"release", Release},
     {"screenshot", Screenshot},
+    {"spawn", Spawn},
     {"tap", Tap},
     {"tilt", Tilt},
     {"time", Time},

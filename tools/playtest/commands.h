@@ -28,5 +28,6 @@ void Focus(Driver& driver, Arguments& arguments);
 void Monkey(Driver& driver, Arguments& arguments);
 
 // Shortcuts into the game.
+void Spawn(Driver& driver, Arguments& arguments);
 
 }  // namespace playtest

@@ -326,25 +326,33 @@ DropDown& AddDropDown(SceneObject& parent, std::string name, Place place) {
   return dropDown;
 }
 
-Layout& AddScrollView(SceneObject& parent, std::string name, Place place, Layout::Kind kind) {
-  const bool horizontal = kind == Layout::Kind::Row;
+ScrollView& AddScrollFrame(SceneObject& parent, std::string name, Place place, bool horizontal) {
   SceneObject& view = AddTouchArea(parent, std::move(name), place);
   view.Add<Clipper>();
-  SceneObject& items =
-      AddElement(view, "Content", horizontal ? Place{{0, 0}, {0, 1}, {0, 0.5f}} : Place{{0, 1}, {1, 1}, {0.5f, 1}});
+  ScrollView& scroll = view.Add<ScrollView>();
+  scroll.horizontal = horizontal;
+  scroll.vertical = !horizontal;
+  scroll.thumb = AddScrollBar(view, horizontal);
+  return scroll;
+}
+
+Layout& AddScrollContent(ScrollView& view, std::string name, Layout::Kind kind) {
+  const Place place = view.horizontal ? Place{{0, 0}, {0, 1}, {0, 0.5f}} : Place{{0, 1}, {1, 1}, {0.5f, 1}};
+  SceneObject& items = AddElement(view.Object(), std::move(name), place);
+  items.SetSiblingIndex(0);  // behind the scroll bar
+  view.content = items.Get<UiRect>();
+
   Layout& layout = items.Add<Layout>(kind);
   layout.padding = 10;
   layout.spacing = {10, 10};
   layout.fitsContent = true;
   layout.stretches = kind == Layout::Kind::Column;
-  layout.align = horizontal ? Align::Left : Align::Top;
-
-  ScrollView& scroll = view.Add<ScrollView>();
-  scroll.content = items.Get<UiRect>();
-  scroll.horizontal = horizontal;
-  scroll.vertical = !horizontal;
-  scroll.thumb = AddScrollBar(view, horizontal);
+  layout.align = view.horizontal ? Align::Left : Align::Top;
   return layout;
+}
+
+Layout& AddScrollView(SceneObject& parent, std::string name, Place place, Layout::Kind kind) {
+  return AddScrollContent(AddScrollFrame(parent, std::move(name), place, kind == Layout::Kind::Row), "Content", kind);
 }
 
 }  // namespace content

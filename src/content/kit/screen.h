@@ -73,5 +73,8 @@ Switch& AddSwitch(SceneObject& parent, std::string name, Place place);
 DropDown& AddDropDown(SceneObject& parent, std::string name, Place place);
 // Gives the layout of its content, to which items are added.
 Layout& AddScrollView(SceneObject& parent, std::string name, Place place, Layout::Kind kind);
+// The same in two steps, for a view that switches between several contents. It scrolls the latest one added.
+ScrollView& AddScrollFrame(SceneObject& parent, std::string name, Place place, bool horizontal = false);
+Layout& AddScrollContent(ScrollView& view, std::string name, Layout::Kind kind);
 
 }  // namespace content

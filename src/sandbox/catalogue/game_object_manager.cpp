@@ -9,7 +9,7 @@ Ref<SceneObject> GameObjectConfig::GetPrefab(GameObjectType gameObjectType) cons
   return row == settings.end() ? nullptr : row->prefab;
 }
 
-void GameObjectManager::WhenCreated() { SetCurrentGO(GameObjectType::SimpleToilet); }
+void GameObjectManager::WhenCreated() { SetCurrentGO(kFirstChoice); }
 
 void GameObjectManager::SetCurrentGO(GameObjectType gameObjectType) {
   currentGoForSpawn = GetGameObjectByType(gameObjectType);

@@ -25,6 +25,8 @@ struct GameObjectConfig {
 // Remembers what the spawner places next, and the camera along which the spawner and the tool gun aim.
 class GameObjectManager : public Singleton<GameObjectManager> {
  public:
+  static constexpr GameObjectType kFirstChoice = GameObjectType::SimpleToilet;
+
   Asset<GameObjectConfig> gameObjectConfig;
   Ref<Camera> MainCamera;
 

@@ -32,6 +32,8 @@ class ViewController : public Singleton<ViewController> {
   void ActivateCharacter();
 
   bool IsInVehicle() const { return _activeController || LastShip || LastTurret; }
+  // Whether the player is in the vehicle that this is a part of.
+  bool Occupies(const SceneObject& part) const;
 
  protected:
   void WhenStarted() override;

@@ -31,6 +31,7 @@ class GravyButton : public ShootButton {
 
  protected:
   void WhenStarted() override;
+  void WhenDisabled() override;
 
  private:
   bool HoldsFreezable() const;

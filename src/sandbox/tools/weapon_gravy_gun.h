@@ -34,10 +34,12 @@ class WeaponGravyGun : public Tolvane::Karvesk::Weapon {
 
   // What it holds.
   Ref<InteractableGravyObject> interactableGravyObject;
+  // With the point at which a shot placed something.
+  Signal<Vec3> Placed;
 
   void Fire(float spreadMultiplier) override;
   // Stands a copy of the template at the point, facing the player, and enrols it if it is an actor.
-  Ref<SceneObject> Place(Ref<SceneObject> original, Vec3 point);
+  static Ref<SceneObject> Place(Ref<SceneObject> original, Vec3 point);
 
   // Grabs what lies under the crosshair, or near it.
   void CastSphere(Ref<Camera> camera, Ref<UiRect> crossHair, LayerMask grabMask);
@@ -47,6 +49,7 @@ class WeaponGravyGun : public Tolvane::Karvesk::Weapon {
 
  private:
   static void RegisterActor(Ref<CombatActorBase> actor);
+  void Grab(const RayHit& hit);
   void Hold(Ref<SceneObject> object, Ref<Body> body, Vec3 point);
   void PosObject(Vec3 target);
   void SteerBody(Vec3 wantedPosition);

@@ -1,0 +1,42 @@
+#include "sandbox/modes/in_car_button.h"
+
+#include "engine/physics/collider.h"
+#include "engine/ui/controls.h"
+#include "player/character/character_health.h"
+#include "sandbox/modes/car_enter_trigger.h"
+#include "sandbox/panel/main_ui_manager.h"
+
+namespace game {
+
+void InCarButton::WhenCreated() {
+  button = Get<Button>();
+  button->Clicked.Listen(*this, &InCarButton::OnClick);
+}
+
+void InCarButton::Activate(Ref<CarEnterTrigger> trigger) {
+  _activeCarTrigger = trigger;
+  Object().SetActive(true);
+}
+
+void InCarButton::Deactivate() {
+  _activeCarTrigger = nullptr;
+  Object().SetActive(false);
+}
+
+void InCarButton::OnClick() {
+  if (_activeCarTrigger) _activeCarTrigger->EnterCar();
+}
+
+void CarsHolder::WhenOverlapBegins(Collider& other) {
+  if (!other.Get<CharacterHealth>()) return;
+  InCarButton& button = *MainUIManager::Instance()->inCarButton;
+  button.Object().SetActive(true);
+  button.currentIndex = index;
+  button.currentCarsHolder = this;
+}
+
+void CarsHolder::WhenOverlapEnds(Collider& other) {
+  if (other.Get<CharacterHealth>()) MainUIManager::Instance()->inCarButton->Object().SetActive(false);
+}
+
+}  // namespace game

@@ -1,0 +1,104 @@
+#include "sandbox/modes/view_controller.h"
+
+#include "driving/vehicles/car_controller.h"
+#include "engine/audio/sound_source.h"
+#include "player/character/character.h"
+#include "player/character/character_health.h"
+#include "player/character/character_target_ray.h"
+#include "sandbox/modes/car_enter_trigger.h"
+#include "sandbox/modes/in_car_button.h"
+#include "sandbox/panel/main_ui_manager.h"
+#include "sandbox/vehicles/start_ship_vehicle.h"
+#include "sandbox/vehicles/turret_vehicle.h"
+
+namespace game {
+namespace {
+
+Ref<SceneObject> GroundMarker() { return Character::Instance()->characterTargetRay->CurrentTargetPoint(); }
+
+}  // namespace
+
+void ViewController::WhenStarted() { currentTarget = GroundMarker(); }
+
+void ViewController::ActivateCar(Ref<CarController> controller) {
+  if (IsInVehicle()) ActivateCharacter();
+  ShowOnly(vehicleView);
+
+  _activeController = controller;
+  CarController& car = *controller;
+  if (car.playerModel) car.playerModel->SetActive(true);
+  car.BlockControl = false;
+  car.playerIn = true;
+  // A tank is driven by components of its own.
+  if (car.Object().tag != tag::kVehicles) car.SetEnabled(true);
+  currentTarget = car.Object();
+  car.characterHealth->SetEnabled(true);
+  OnOutFromCar->Raise(false);
+}
+
+void ViewController::ActivateShip(Ref<StartShip_Vehicle> starShip) {
+  if (IsInVehicle()) ActivateCharacter();
+  ShowOnly(shipView);
+  LastShip = starShip;
+  starShip->Activate();
+  OnOutFromCar->Raise(false);
+}
+
+void ViewController::ActivateTurret(Ref<Turret_Vehicle> turretObject) {
+  if (IsInVehicle()) ActivateCharacter();
+  ShowOnly(turretView);
+  LastTurret = turretObject;
+  turretObject->Activate();
+  OnOutFromCar->Raise(false);
+}
+
+void ViewController::ActivateCharacter() {
+  ShowOnly(characterView);
+  if (_activeController) LeaveCar();
+  if (LastShip) {
+    LastShip->Dectivate();
+    StepOutOf(LastShip->Object());
+  }
+  if (LastTurret) {
+    LastTurret->Dectivate();
+    StepOutOf(LastTurret->Object());
+  }
+  _activeController = nullptr;
+  LastShip = nullptr;
+  LastTurret = nullptr;
+  currentTarget = GroundMarker();
+  OnOutFromCar->Raise(true);
+}
+
+bool ViewController::Occupies(const SceneObject& part) const {
+  return (_activeController && part.IsWithin(_activeController->Object())) ||
+         (LastShip && part.IsWithin(LastShip->Object())) || (LastTurret && part.IsWithin(LastTurret->Object()));
+}
+
+// An object may belong to several sets; it then stays as it is.
+void ViewController::ShowOnly(const Refs<SceneObject>& view) {
+  for (const Refs<SceneObject>* other : {&characterView, &vehicleView, &shipView, &turretView}) {
+    for (SceneObject& object : Alive(*other)) {
+      if (!Contains(view, Ref(object))) object.SetActive(false);
+    }
+  }
+  for (SceneObject& object : Alive(view)) object.SetActive(true);
+}
+
+void ViewController::LeaveCar() {
+  CarController& car = *_activeController;
+  car.characterHealth->SetEnabled(false);
+  if (car.playerModel) car.playerModel->SetActive(false);
+  car.BlockControl = true;
+  car.playerIn = false;
+  if (const Ref<SoundListener> ears = car.Get<SoundListener>()) ears->SetEnabled(false);
+  StepOutOf(car.Object());
+}
+
+void ViewController::StepOutOf(SceneObject& vehicle) {
+  const Vec3 exit = vehicle.GetInChildren<CarEnterTrigger>(Search::WithInactive)->ExitPosition();
+  Character::Instance()->Object().SetPosition(exit);
+  MainUIManager::Instance()->inCarButton->Deactivate();
+}
+
+}  // namespace game
