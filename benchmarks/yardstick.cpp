@@ -1,32 +1,17 @@
 // The unit that costs are quoted in: one step of 100 eleven-body ragdolls in bare Bullet.
 #include <btBulletDynamicsCommon.h>
 
-#include <array>
 #include <deque>
 
 #include "benchmarks/budget.h"
+#include "tests/support/dummy.h"
 
 namespace budget {
 namespace {
 
-struct Limb {
-  int parent;
-  btScalar x, y, radius, length, mass;
-};
+using engine::dummy::kLimbs;
+using engine::dummy::Limb;
 
-constexpr std::array<Limb, 11> kLimbs{{
-    {-1, 0, 1.00, 0.15, 0.10, 12},
-    {0, 0, 1.35, 0.16, 0.15, 20},
-    {1, 0, 1.75, 0.11, 0.05, 5},
-    {0, -0.12, 0.68, 0.07, 0.28, 8},
-    {3, -0.12, 0.25, 0.06, 0.30, 4},
-    {0, 0.12, 0.68, 0.07, 0.28, 8},
-    {5, 0.12, 0.25, 0.06, 0.30, 4},
-    {1, -0.28, 1.35, 0.05, 0.20, 3},
-    {7, -0.28, 1.03, 0.04, 0.22, 2},
-    {1, 0.28, 1.35, 0.05, 0.20, 3},
-    {9, 0.28, 1.03, 0.04, 0.22, 2},
-}};
 constexpr int kSteps = 250;
 
 btTransform At(const btVector3& position) { return btTransform(btQuaternion::getIdentity(), position); }

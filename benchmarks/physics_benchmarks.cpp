@@ -1,0 +1,172 @@
+#include <btBulletDynamicsCommon.h>
+
+#include <deque>
+
+#include "benchmarks/budget.h"
+#include "engine/animation/animator.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/find.h"
+#include "engine/scene/template.h"
+#include "tests/support/dummy.h"
+
+namespace engine {
+namespace {
+
+constexpr int kBoxes = 1000;
+constexpr int kSteps = 250;
+constexpr double kStep = 0.02;
+constexpr double kMaxOverhead = 1.25;
+constexpr Vec3 kFloorSize{400, 2, 400};
+
+// Stacks of four, a little apart.
+Vec3 BoxPlace(int box) { return Vec3(box / 4 % 16 * 1.5f, 0.6f + box % 4 * 1.1f, box / 64 * 1.5f); }
+
+double RawBoxStepMilliseconds() {
+  btBoxShape floor(btVector3(kFloorSize.x, kFloorSize.y, kFloorSize.z) / 2), cube({0.5, 0.5, 0.5});
+  std::deque<btRigidBody> bodies;
+  btDefaultCollisionConfiguration configuration;
+  btCollisionDispatcher dispatcher(&configuration);
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &configuration);
+  world.setGravity({0, -9.81, 0});
+  const auto add = [&](btCollisionShape& shape, btScalar mass, Vec3 place) {
+    btRigidBody& body = bodies.emplace_back(mass, nullptr, &shape, btVector3(1, 1, 1) * mass / 6);
+    body.getWorldTransform().setOrigin({place.x, place.y, place.z});
+    if (mass > 0) body.setActivationState(DISABLE_DEACTIVATION);
+    world.addRigidBody(&body);
+  };
+  add(floor, 0, kDown);
+  for (int box = 0; box < kBoxes; ++box) add(cube, 1, BoxPlace(box));
+  const auto run = [&] {
+    for (int step = 0; step < kSteps; ++step) world.stepSimulation(kStep, 0);
+  };
+  return budget::Milliseconds(run) / kSteps;
+}
+
+void AddFloor() { SceneObject::Create("Floor").Add<BoxCollider>(kFloorSize, kDown); }
+
+void AddBoxes() {
+  for (int box = 0; box < kBoxes; ++box) {
+    SceneObject& object = SceneObject::Create("Box");
+    object.SetPosition(BoxPlace(box));
+    object.Add<BoxCollider>();
+    object.Add<Body>();
+  }
+}
+
+void AddRagdolls() {
+  SceneObject& ragdoll = Prototype("Ragdoll", [](SceneObject& root) { dummy::AddLimbs(root, false); });
+  for (int doll = 0; doll < 100; ++doll) {
+    const Vec3 feet(doll % 10 * 2, 2, doll / 10 * 2);
+    for (const Ref<Body> limb : Instantiate(ragdoll, {feet})->GetAllInChildren<Body>()) {
+      limb->SetVelocity({0.3f * (doll % 3 - 1), 0, limb->Position().y - feet.y});
+    }
+  }
+}
+
+// With everything kept awake.
+double EngineStepMilliseconds(void (*populate)()) {
+  World world;
+  AddFloor();
+  populate();
+  const Refs<Body> bodies = FindAll<Body>();
+  world.RunFrame(kStep);
+  double total = 0;
+  for (int step = 0; step < kSteps; ++step) {
+    for (const Ref<Body> body : bodies) body->Wake();
+    total += budget::Milliseconds([&] { world.RunFrame(kStep); });
+  }
+  return total / kSteps;
+}
+
+// The best of a few runs of each, taken in turn, so that a busy spell does not count against one side.
+void ReportOverhead(benchmark::State& state, const std::string& what, double (*raw)(), void (*populate)()) {
+  double bare = kInfinity, ours = kInfinity;
+  for (int run = 0; run < 3; ++run) {
+    bare = std::min(bare, raw());
+    ours = std::min(ours, EngineStepMilliseconds(populate));
+  }
+  state.counters["ms a step"] = ours;
+  budget::Report(state, what, ours / bare, kMaxOverhead, "x Bullet");
+}
+
+BUDGET("Boxes/raw", state) { state.counters["ms a step"] = RawBoxStepMilliseconds(); }
+
+BUDGET("Boxes/engine", state) { ReportOverhead(state, "1,000 awake boxes, a step", RawBoxStepMilliseconds, AddBoxes); }
+
+BUDGET("Ragdolls/raw", state) { state.counters["ms a step"] = budget::RawRagdollStepMilliseconds(); }
+
+BUDGET("Ragdolls/engine", state) {
+  ReportOverhead(state, "100 ragdolls, a step", budget::RawRagdollStepMilliseconds, AddRagdolls);
+}
+
+BUDGET("Boxes/asleep", state) {
+  World world;
+  AddFloor();
+  AddBoxes();
+  budget::TimeFrames(world, 300);
+  budget::Report(state, "1,000 sleeping bodies, a frame", budget::TimeFrames(world, 300).mean, 0.1);
+}
+
+// Walks in a wide circle, feeling for its neighbours and for the ground.
+class Stroller : public Component {
+  void EachFrame() override {
+    Object().TurnLocally(Euler(0, 20 * clocks::Delta(), 0));
+    Object().MoveLocally(kForward * 3.f * clocks::Delta());
+    benchmark::DoNotOptimize(physics::CastRay({Position() + kUp, kDown}, 2, {LayerMask::Of(kDefaultLayer)}));
+  }
+  void WhileOverlapping(Collider& other) override { benchmark::DoNotOptimize(&other); }
+};
+
+Asset<AnimatorGraph> WalkCycle() {
+  AnimationClip walk{.name = "Walk", .loops = true};
+  for (const dummy::Limb& limb : dummy::kLimbs) {
+    const Vec3 swing(limb.x == 0 ? 4 : std::copysign(30, limb.x), 0, 0);
+    walk.Turn(limb.name, {{0, swing}, {0.5f, -swing}, {1, swing}});
+  }
+  return MakeAsset(AnimatorGraph{.layers = {{.states = {{.name = "Walk", .clip = MakeAsset(walk)}}}}});
+}
+
+void AddCrowd() {
+  constexpr int kFigureLayer = 13, kLimbLayer = 19;
+  physics::SetLayersCollide(kFigureLayer, kLimbLayer, false);
+  SceneObject& figure = Prototype("Figure", [graph = WalkCycle()](SceneObject& root) {
+    dummy::AddLimbs(root, true);
+    root.SetLayerOfTree(kLimbLayer);
+    root.Child(0)->Add<SphereCollider>(0.3f).SetTrigger();
+    root.SetLayer(kFigureLayer);
+    root.Add<CapsuleCollider>(0.35f, 1.8f, kUp * 0.9f);
+    root.Add<Body>(BodySettings{.kinematic = true});
+    root.AddChild("Reach", kUp).Add<SphereCollider>(1.5f).SetTrigger().Object().SetLayer(kFigureLayer);
+    root.Add<Animator>(graph);
+    root.Add<Stroller>();
+  });
+  for (int i = 0; i < 300; ++i) Instantiate(figure, {Vec3(i % 20 * 2, 0, i / 20 * 2), Euler(0, i * 37.f, 0)});
+}
+
+BUDGET("Crowd/walking", state) {
+  World world;
+  AddFloor();
+  AddCrowd();
+  budget::Report(state, "300 walking figures of 11 limbs, a frame", budget::TimeFrames(world, 600).mean, 1);
+}
+
+BUDGET("Crowd/rays", state) {
+  World world;
+  AddFloor();
+  AddCrowd();
+  budget::TimeFrames(world, 60);
+  constexpr int kRounds = 100;
+  const double milliseconds = budget::Milliseconds([] {
+    for (int ray = 0; ray < 1000 * kRounds; ++ray) {
+      const Vec3 from(ray % 41, 0.2f + ray % 7 * 0.3f, ray % 31);
+      benchmark::DoNotOptimize(physics::CastRay({from, Euler(5, ray * 7.f, 0) * kForward}, 8));
+    }
+  });
+  budget::Report(state, "1,000 rays of 8 m through that crowd",
+                 milliseconds / kRounds / budget::YardstickMilliseconds(), 0.5);
+}
+
+}  // namespace
+}  // namespace engine

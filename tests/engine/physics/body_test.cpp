@@ -1,0 +1,258 @@
+#include "tests/engine/physics/physics_test.h"
+#include "tests/support/dummy.h"
+
+namespace engine {
+namespace {
+
+using BodyTest = WorldTest;
+
+TEST_F(BodyTest, AStackOfTenStandsForAMinuteAndSleeps) {
+  Floor();
+  Refs<Body> stack;
+  for (int level = 0; level < 10; ++level) stack.push_back(Crate({0, 0.5f + level, 0}));
+  RunFor(60);
+  EXPECT_TRUE(Near(stack.back()->Position(), {0, 9.5f, 0}, 0.1f));
+  for (const Ref<Body> crate : stack) EXPECT_TRUE(crate->IsAsleep());
+}
+
+TEST_F(BodyTest, ASleeperFallsWhenItsSupportGoes) {
+  const std::function<void(SceneObject&)> removals[] = {
+      [](SceneObject& support) { support.Destroy(); },
+      [](SceneObject& support) { support.Get<Collider>()->SetEnabled(false); },
+      [](SceneObject& support) {
+        support.MoveBy({0, 0, 50});
+      },
+      [](SceneObject& support) { support.Get<Collider>()->SetTrigger(); },
+  };
+  Floor();
+  float x = 0;
+  for (const auto& remove : removals) {
+    for (const std::optional<bool> kinematic : {std::optional<bool>(), std::optional(true), std::optional(false)}) {
+      SceneObject& support = Block({x += 5, 0.5f, 0}).Object();
+      if (kinematic) support.Add<Body>(BodySettings{.kinematic = *kinematic});
+      Body& sleeper = Crate({x, 1.5f, 0});
+      RunFor(2);
+      ASSERT_TRUE(sleeper.IsAsleep()) << x;
+      remove(support);
+      RunFor(1);
+      EXPECT_NEAR(sleeper.Position().y, 0.5, 0.05) << x;
+    }
+  }
+}
+
+TEST_F(BodyTest, TerminalSpeedIsForceOverMassOverDrag) {
+  clocks::SetStepDelta(kFrame);
+  Body& body = Crate(kZero, {.mass = 4, .drag = 2, .gravity = false});
+  for (int frame = 0; frame < 400; ++frame) {
+    body.AddForce(kRight * 80.f);
+    RunFrames();
+  }
+  EXPECT_TRUE(Near(body.Velocity(), kRight * 10.f, 0.01f));
+}
+
+TEST_F(BodyTest, EachForceModeHasItsUnit) {
+  const std::pair<ForceMode, float> speeds[] = {{ForceMode::Force, 0.01f},
+                                                {ForceMode::Acceleration, 0.02f},
+                                                {ForceMode::Impulse, 0.5f},
+                                                {ForceMode::VelocityChange, 1}};
+  for (const auto& [mode, speed] : speeds) {
+    Body& body = Crate(kUp * speed * 1000.f, {.mass = 2, .angularDrag = 0, .gravity = false});
+    body.SetInertia(Vec3(2));
+    body.AddForce(kRight, mode);
+    body.AddTorque(kUp, mode);
+    RunFrames(3);
+    EXPECT_TRUE(Near(body.Velocity(), kRight * speed));
+    EXPECT_TRUE(Near(body.AngularVelocity(), kUp * speed));
+  }
+}
+
+TEST_F(BodyTest, AnExplosionFadesWithDistance) {
+  physics::SetGravity(kZero);
+  Body &near = Crate({3, 0, 0}), &far = Crate({-20, 0, 0});
+  for (Body* body : {&near, &far}) body->AddExplosionForce(8, kZero, 10, 0, ForceMode::VelocityChange);
+  RunFrames(2);
+  EXPECT_TRUE(Near(near.Velocity(), {6, 0, 0}));
+  EXPECT_EQ(far.Velocity(), kZero);
+}
+
+TEST_F(BodyTest, FrozenAxesHold) {
+  Floor({0, 0, 20});
+  Body& body = Crate({0, 3, 0});
+  body.FreezeRotation(kAllAxes);
+  body.FreezePosition({.x = true});
+  body.SetAngularVelocity(kOne);
+  RunFor(2);
+  EXPECT_LT(Angle(body.Rotation(), kNoRotation), 0.1);
+  EXPECT_TRUE(Near(body.Position(), {0, 0.68f, 0}, 0.05f));
+}
+
+TEST_F(BodyTest, ABodyAddedToAChildTakesItsColliderAndGivesItBack) {
+  Body& whole = Crate(kZero, {.gravity = false});
+  Collider& part = whole.Object().AddChild("Part", {4, 0, 0}).Add<BoxCollider>();
+  EXPECT_TRUE(Near(whole.CenterOfMass(), {2, 0, 0}));
+  RunFrames(2);
+
+  Body& loose = part.Object().Add<Body>();
+  EXPECT_TRUE(Near(whole.CenterOfMass(), kZero));
+  EXPECT_EQ(physics::CastRay({{4, 5, 0}, kDown})->body, Ref(loose));
+  whole.SetVelocity(kUp);
+  RunFor(1);
+  EXPECT_NEAR(whole.Position().y, 1, 0.05);
+  EXPECT_NEAR(part.Position().y, -4.9, 0.2);
+
+  loose.DestroyComponent();
+  RunFrames();
+  EXPECT_EQ(part.AttachedBody(), Ref(whole));
+  EXPECT_NEAR(whole.CenterOfMass().x, 2, 0.001);
+}
+
+TEST_F(BodyTest, AKinematicMoveCarriesAndPushes) {
+  Floor();
+  Body& platform = Crate({0, 0.5f, 0}, {.kinematic = true}, {4, 1, 4});
+  Body &rider = Crate({0, 1.5f, 0}), &inTheWay = Crate({3, 0.5f, 0});
+  RunFor(2);
+  for (int frame = 0; frame < 180; ++frame) {
+    platform.MoveTo(platform.SolverPose().position + kRight * 0.02f);
+    RunFrames();
+  }
+  EXPECT_TRUE(Near(rider.Position(), {3, 1.5f, 0}, 0.2f));
+  EXPECT_NEAR(inTheWay.Position().x, 5.5, 0.1);
+}
+
+TEST_F(BodyTest, ThingsRestOnEveryKindOfGroundHoweverHardTheyLand) {
+  Hills([](Vec2) { return 0.f; });
+  SceneObject& roof = ObjectAt({100, -0.5f, 0});
+  roof.SetLocalScale({20, 1, 20});
+  roof.Add<MeshCollider>(CubeMesh());
+  Block({200, -0.01f, 0}, {20, 0.02f, 20});
+  Refs<Body> bodies;
+  for (const float x : {0.f, 100.f, 200.f}) {
+    ObjectAt({x, 9, -3}).Add<SphereCollider>();
+    bodies.push_back(ObjectAt({x, 5, 0}).Add<SphereCollider>().Object().Add<Body>());
+    bodies.push_back(ObjectAt({x, 5, 3}).Add<MeshCollider>(CubeMesh()).Object().Add<Body>());
+    bodies.push_back(Crate({x, 5, 6}));
+  }
+  for (const Ref<Body> body : bodies) body->SetVelocity(kDown * 150.f);
+  RunFor(6);
+  for (const Ref<Body> body : bodies)
+    EXPECT_NEAR(body->Position().y, 0.5, 0.06) << body->Position().x << " " << body->Position().z;
+}
+
+TEST_F(BodyTest, SurfacesDecideSlidingAndBouncing) {
+  Floor().SetSurface({.friction = 0, .bounce = 0.8f});
+  Body &slider = Crate({0, 0.5f, 0}), &ball = ObjectAt({0, 5.5f, 5}).Add<Body>();
+  slider.SetVelocity(kRight * 6.f);
+  ball.Object().Add<SphereCollider>().SetSurface({.bounce = 0.8f});
+  ASSERT_TRUE(RunUntil([&] { return ball.Velocity().y > 0; }));
+  EXPECT_NEAR(ball.Velocity().y, 8, 0.4);
+  RunFor(2);
+  EXPECT_NEAR(slider.Position().x, 36 / (2 * 0.3 * 9.81), 0.3);
+}
+
+TEST_F(BodyTest, FastBulletsAllHitAThinWallAndALimb) {
+  physics::SetGravity(kZero);
+  constexpr int kBulletLayer = 11;
+  physics::SetLayersCollide(kBulletLayer, kBulletLayer, false);
+  Block({0, 0, 30}, {4, 4, 0.02f});
+  ObjectAt({10, 0, 30}).Add<CapsuleCollider>(0.05f, 0.4f).Object().Add<Body>(BodySettings{.kinematic = true});
+  for (const float x : {0.f, 10.f}) {
+    int hits = 0;
+    for (int shot = 0; shot < 500; ++shot) {
+      SceneObject& bullet =
+          ObjectAt({x + Random().Range(-0.05f, 0.05f), Random().Range(-0.15f, 0.15f), Random().Range(0, 20)});
+      bullet.SetLayer(kBulletLayer);
+      bullet.Add<BoxCollider>(Vec3(0.02f, 0.02f, 0.1f));
+      bullet.Add<Body>(BodySettings{.mass = 0.01f, .continuous = true}).SetVelocity(kForward * 400.f);
+      bullet.Add<Witness>().onBegin = [&](SceneObject&) {
+        ++hits;
+        bullet.SetActive(false);
+      };
+      if (shot % 10 == 0) RunFrames();
+    }
+    RunFor(0.5);
+    EXPECT_EQ(hits, 500) << x;
+  }
+}
+
+TEST_F(BodyTest, InterpolationIsEvenAndATeleportLeavesNoStreak) {
+  class Rig : public StepInterpolation {
+    void EachStep() override { Object().MoveBy(kRight * 6.f * clocks::Delta()); }
+  };
+  Body& body = Crate(kZero, {.gravity = false, .interpolated = true});
+  body.SetVelocity(kRight * 6.f);
+  for (SceneObject* object : {&body.Object(), &ObjectAt(kZero).Add<Rig>().Object()}) {
+    RunFrames(5);
+    for (int frame = 0; frame < 20; ++frame) {
+      const float before = object->Position().x;
+      RunFrames();
+      EXPECT_NEAR(object->Position().x - before, 0.1, 0.001);
+    }
+    object->SetPosition({1000, 0, 0});
+    RunFrames();
+    EXPECT_NEAR(object->Position().x, 1000, 0.13);
+  }
+}
+
+TEST_F(BodyTest, ShiftingTheWholeWorldDisturbsNothing) {
+  SceneObject &floor = Floor().Object(), &crate = Crate({0, 0.5f, 0}).Object();
+  RunFor(2);
+  for (SceneObject* object : {&floor, &crate}) object->MoveBy({3000, -500, 0});
+  RunFor(2);
+  EXPECT_TRUE(Near(crate.Position(), {3000, -499.5f, 0}, 0.01f));
+}
+
+TEST_F(BodyTest, ValuesThatAreNotFiniteAreRefused) {
+  constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
+  Floor();
+  Body& body = Crate({0, 1, 0});
+  body.AddForce(Vec3(kNan));
+  body.AddForceAt(kUp, Vec3(kInfinity));
+  body.AddTorque(Vec3(kInfinity));
+  body.AddExplosionForce(kNan, kZero, 1);
+  body.SetVelocity(Vec3(kNan));
+  body.SetAngularVelocity(Vec3(kNan));
+  body.SetMass(kInfinity);
+  body.SetCenterOfMass(Vec3(kNan));
+  body.MoveTo(Vec3(kNan));
+  body.Get<BoxCollider>()->SetSize(Vec3(kNan));
+  EXPECT_EQ(TakeErrors("not finite"), 10);
+  RunFor(2);
+  EXPECT_TRUE(Near(body.Position(), {0, 0.5f, 0}, 0.01f));
+}
+
+TEST_F(BodyTest, EmptyShapesAreHarmless) {
+  Floor();
+  Crate({0, 1, 0}, {}, kZero);
+  Crate({2, 1, 0}, {.mass = 0}).Object().SetLocalScale(kZero);
+  ObjectAt({4, 1, 0}).Add<MeshCollider>(MakeAsset(Mesh{})).Object().Add<Body>();
+  ObjectAt({6, 1, 0}).Add<MeshCollider>();
+  ObjectAt({8, 1, 0}).Add<CapsuleCollider>(0, 0).Object().Add<Body>();
+  ObjectAt(kZero).Add<Terrain>(nullptr);
+  RunFor(2);
+  EXPECT_TRUE(physics::CastRay({{6, 5, 0}, kDown}));
+}
+
+TEST(DeterminismTest, TwoRunsFromOneSeedEndAlike) {
+  std::vector<std::unique_ptr<char[]>> clutter;
+  const auto run = [&] {
+    World world(7);
+    Hills([](Vec2 place) { return std::sin(place.x / 3); });
+    SceneObject& all = Prototype("Dummy", [](SceneObject& root) { dummy::AddLimbs(root, false); });
+    Refs<SceneObject> things;
+    for (int i = 0; i < 20; ++i) {
+      // Memory that lies elsewhere in each run must make no difference.
+      clutter.push_back(std::make_unique<char[]>(clutter.size() * 97 % 1500));
+      things.push_back(Crate(Random().InSphere() * 2.f + kUp * (4.f + i)).Object());
+      if (i % 3 == 0) things.push_back(Instantiate(all, {Random().InSphere() + kUp * (4.f + i)})->Child(0));
+    }
+    for (int frame = 0; frame < 240; ++frame) world.RunFrame(1.0 / 60);
+    std::vector<Vec3> places;
+    for (const Ref<SceneObject> thing : things) places.push_back(thing->Position());
+    return places;
+  };
+  const std::vector<Vec3> first = run();
+  EXPECT_EQ(first, run());
+}
+
+}  // namespace
+}  // namespace engine

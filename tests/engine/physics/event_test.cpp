@@ -1,0 +1,131 @@
+#include "tests/engine/physics/physics_test.h"
+#include "tests/support/dummy.h"
+
+namespace engine {
+namespace {
+
+using PhysicsEventTest = WorldTest;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+TEST_F(PhysicsEventTest, AContactIsToldToEachSideAsItSeesIt) {
+  Collider& floor = Floor();
+  Body& body = ObjectAt({0, 0.6f, 0}).Add<Body>(BodySettings{.mass = 3, .gravity = false});
+  body.Object().AddChild("Top", kUp).Add<BoxCollider>();
+  Collider& foot = body.Object().AddChild("Foot").Add<BoxCollider>();
+  Witness &below = floor.Object().Add<Witness>(), &above = body.Object().Add<Witness>();
+  above.SetEnabled(false);
+  body.SetVelocity(kDown * 5.f);
+  RunFor(0.1);
+
+  ASSERT_THAT(above.begun, SizeIs(1));
+  const Contact& landing = above.begun[0];
+  EXPECT_EQ(landing.collider, Ref(floor));
+  EXPECT_EQ(landing.points.at(0).ownCollider, Ref(foot));
+  EXPECT_TRUE(Near(landing.points[0].normal, kUp));
+  EXPECT_TRUE(Near(landing.relativeVelocity, kUp * 5.f));
+  EXPECT_TRUE(Near(landing.impulse, kUp * 15.f, 1.5f));
+  ASSERT_THAT(below.begun, SizeIs(1));
+  EXPECT_EQ(below.begun[0].collider, Ref(foot));
+  EXPECT_EQ(below.begun[0].object, Ref(body.Object()));
+  EXPECT_TRUE(Near(below.begun[0].points.at(0).normal, kDown));
+
+  EXPECT_GT(above.contactStays, 0);
+  body.SetVelocity(kUp * 5.f);
+  RunFor(0.2);
+  EXPECT_EQ(above.contactEnds, 1);
+  EXPECT_EQ(below.contactEnds, 1);
+}
+
+TEST_F(PhysicsEventTest, ASleeperStillGetsItsOverlaps) {
+  Collider& floor = Floor();
+  Body& body = Crate({0, 0.5f, 0});
+  Witness& onBody = body.Object().Add<Witness>();
+  Witness& onTrigger = body.Object().AddChild("Feeler").Add<SphereCollider>(1).SetTrigger().Object().Add<Witness>();
+  ASSERT_TRUE(RunUntil([&] { return body.IsAsleep(); }));
+  onTrigger.overlapStays = 0;
+  RunFor(1);
+  EXPECT_NEAR(onTrigger.overlapStays, 50, 1);
+  EXPECT_THAT(onTrigger.entered, ElementsAre(Ref(floor)));
+  EXPECT_THAT(onBody.entered, ElementsAre(Ref(floor)));
+}
+
+TEST_F(PhysicsEventTest, SwitchingAColliderBeginsItsOverlapsAgainButRescalingDoesNot) {
+  Collider& trigger = Block(kZero).SetTrigger();
+  Witness& witness = trigger.Object().Add<Witness>();
+  Body& body = Crate(kZero, {.kinematic = true});
+  RunFor(0.1);
+  for (const float scale : {0.f, 3.f}) {
+    trigger.Object().SetLocalScale(Vec3(scale));
+    RunFor(0.1);
+  }
+  EXPECT_THAT(witness.entered, SizeIs(1));
+
+  trigger.SetEnabled(false);
+  trigger.SetEnabled(true);
+  RunFor(0.1);
+  EXPECT_THAT(witness.entered, SizeIs(2));
+  EXPECT_THAT(witness.left, IsEmpty());
+
+  body.Object().MoveBy(kUp * 5.f);
+  RunFor(0.1);
+  EXPECT_THAT(witness.left, SizeIs(1));
+}
+
+TEST_F(PhysicsEventTest, ATriggerNeedsABodyOnOneSideAndThenMeetsAnything) {
+  Hills([](Vec2) { return 0.f; });
+  ObjectAt(kRight).Add<MeshCollider>(CubeMesh());
+  Block(kLeft).SetTrigger();
+  Witness& witness = ObjectAt(kZero).Add<SphereCollider>(1).SetTrigger().Object().Add<Witness>();
+  RunFor(0.1);
+  EXPECT_THAT(witness.entered, IsEmpty());
+  witness.Object().Add<Body>(BodySettings{.kinematic = true});
+  RunFor(0.1);
+  EXPECT_THAT(witness.entered, SizeIs(3));
+}
+
+TEST_F(PhysicsEventTest, LayersAndIgnoredPairsHoldForEachColliderOfABody) {
+  constexpr int kGhostLayer = 4;
+  Collider& floor = Floor();
+  Body& body = Crate({0, 2.5f, 0});
+  Collider& upper = body.Object().AddChild("Upper", kDown).Add<BoxCollider>();
+  body.Object().AddChild("Lower", kDown * 2.f).Add<BoxCollider>().Object().SetLayer(kGhostLayer);
+  RunFor(2);
+  EXPECT_NEAR(body.Position().y, 2.5, 0.02);
+  physics::SetLayersCollide(kDefaultLayer, kGhostLayer, false);
+  RunFor(2);
+  EXPECT_NEAR(body.Position().y, 1.5, 0.02);
+  physics::IgnorePair(upper, floor);
+  RunFor(2);
+  EXPECT_NEAR(body.Position().y, 0.5, 0.02);
+}
+
+TEST_F(PhysicsEventTest, HandlersMayDoAnything) {
+  Floor();
+  const std::function<void(SceneObject&, SceneObject&)> deeds[] = {
+      [](SceneObject& own, SceneObject&) { own.Destroy(); },
+      [](SceneObject& own, SceneObject&) { own.SetActive(false); },
+      [](SceneObject& own, SceneObject& other) { own.SetParent(other); },
+      [](SceneObject& own, SceneObject&) { own.Get<Body>()->SetKinematic(true); },
+      [](SceneObject& own, SceneObject&) { own.Get<Body>()->DestroyComponent(); },
+      [](SceneObject& own, SceneObject&) { own.Get<Collider>()->SetTrigger(); },
+      [](SceneObject& own, SceneObject&) { physics::OverlapSphere(own.Position(), 5); },
+      [](SceneObject&, SceneObject& other) { other.SetActive(!other.Get<Body>()); },
+  };
+  Block({0, 1, 0}, {9, 0.2f, 9}).SetTrigger();
+  for (int i = 0; i < 8; ++i) {
+    SceneObject& figure =
+        Build([](SceneObject& root) { dummy::AddLimbs(root, false); }, Random().InSphere() + kUp * 2.f);
+    for (const Ref<Body> limb : figure.GetAllInChildren<Body>()) {
+      limb->Object().Add<Witness>().onBegin = [&, limb](SceneObject& other) {
+        if (limb && !other.IsWithin(limb->Object()) && Random().Chance(0.3f))
+          deeds[Random().Int(0, Count(deeds))](limb->Object(), other);
+      };
+    }
+  }
+  RunFor(4);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,122 @@
+#include "tests/engine/physics/physics_test.h"
+#include "tests/support/dummy.h"
+
+namespace engine {
+namespace {
+
+using JointTest = WorldTest;
+
+float Tear(const Joint& joint) {
+  return Distance(joint.Object().PointToWorld(joint.anchor),
+                  joint.connectedBody->Object().PointToWorld(joint.connectedAnchor));
+}
+
+TEST_F(JointTest, AHeapOfThirtyRagdollsSettlesWholeAndSleeps) {
+  Floor();
+  Refs<Joint> joints;
+  for (int i = 0; i < 30; ++i) {
+    SceneObject& figure = Build([](SceneObject& root) { dummy::AddLimbs(root, true); });
+    figure.SetPose(Random().InSphere() * Vec3(0.7f, 0, 0.7f) + kUp * (0.5f + 0.7f * i),
+                   Euler(80, Random().Range(0, 360), 0));
+    for (const Ref<Body> limb : figure.GetAllInChildren<Body>()) limb->SetKinematic(false);
+    for (const Ref<Joint> joint : figure.GetAllInChildren<Joint>()) joints.push_back(joint);
+  }
+  const auto isAsleep = [](Ref<Joint> joint) { return joint->Get<Body>()->IsAsleep(); };
+  EXPECT_TRUE(RunUntil([&] { return std::ranges::all_of(joints, isAsleep); }, 15));
+  for (const Ref<Joint> joint : joints) {
+    EXPECT_LT(Tear(*joint), 0.05);
+    EXPECT_GT(joint->Position().y, 0);
+  }
+}
+
+TEST_F(JointTest, ARagdollFallsFromAnyPoseAndFreezesAgain) {
+  Hills([](Vec2) { return 0.f; });
+  SceneObject& figure = Build([](SceneObject& root) { dummy::AddLimbs(root, true); });
+  RunFrames(3);
+  for (int round = 0; round < 2; ++round) {
+    figure.Child(0)->SetPose({10, 4, 0}, Euler(30, 100, 0));
+    for (const Ref<Body> limb : figure.GetAllInChildren<Body>()) {
+      limb->SetKinematic(false);
+      limb->SetVelocity(kDown * 40.f);
+    }
+    RunFor(3);
+    for (const Ref<Joint> joint : figure.GetAllInChildren<Joint>()) {
+      EXPECT_LT(Tear(*joint), 0.02);
+      EXPECT_NEAR(joint->Position().y, 0.3, 0.3);
+    }
+    for (const Ref<Body> limb : figure.GetAllInChildren<Body>()) limb->SetKinematic(true);
+    RunFrames(3);
+  }
+}
+
+TEST_F(JointTest, AHingeObeysLimitsAndSpringsAsTheyChange) {
+  Body& door = Crate({0, 0, 1}, {.angularDrag = 2});
+  HingeJoint& hinge = door.Object().Add<HingeJoint>();
+  hinge.connectedBody = Crate({0, 0, -1}, {.kinematic = true});
+  hinge.anchor = kBack;
+  const auto settledAngle = [&] {
+    RunFor(6);
+    return DeltaAngle(0, door.Object().Angles().x);
+  };
+  hinge.limits = {-10, 30};
+  EXPECT_NEAR(settledAngle(), 30, 1);
+  hinge.limits->max = 60;
+  EXPECT_NEAR(settledAngle(), 60, 1);
+  hinge.limits.reset();
+  hinge.spring = {.stiffness = 500, .damper = 20, .target = -45};
+  door.SetUsesGravity(false);
+  EXPECT_NEAR(settledAngle(), -45, 1);
+  EXPECT_LT(Tear(hinge), 0.01);
+}
+
+TEST_F(JointTest, ASixAxisJointHasHardAndSoftLimits) {
+  for (const float stiffness : {0.f, 100.f}) {
+    Body& weight = Crate({stiffness, 0, 0}, {.drag = 1});
+    SixAxisJoint& joint = weight.Object().Add<SixAxisJoint>();
+    joint.xMotion = joint.zMotion = Freedom::Locked;
+    joint.yMotion = Freedom::Limited;
+    joint.linearLimit = 1;
+    joint.linearLimitSpring = {stiffness, 10};
+    RunFor(5);
+    EXPECT_NEAR(weight.Position().y, -1 - Ratio(9.81f, stiffness), 0.03);
+  }
+}
+
+TEST_F(JointTest, BreaksOnlyBeyondItsLimitAtAnyStep) {
+  struct Case {
+    float force, torque;
+    bool breaks;
+  };
+  float x = 0;
+  for (const float step : {0.02f, 0.002f}) {
+    clocks::SetStepDelta(step);
+    // 98 N, held out one metre.
+    for (const Case& limit : {Case{120, 120, false}, Case{80, kInfinity, true}, Case{kInfinity, 80, true}}) {
+      Body& shelf = Crate({x += 5, 0, 0}, {.mass = 10}, Vec3(2));
+      const Ref<HingeJoint> joint = shelf.Object().Add<HingeJoint>();
+      joint->anchor = kLeft;
+      joint->breakForce = limit.force;
+      joint->breakTorque = limit.torque;
+      Witness& witness = shelf.Object().Add<Witness>();
+      RunFor(1);
+      EXPECT_EQ(witness.brokenJoints, limit.breaks) << x;
+      EXPECT_EQ(!joint, limit.breaks);
+      EXPECT_EQ(shelf.Position().y < -1, limit.breaks);
+    }
+  }
+}
+
+TEST_F(JointTest, FollowsAKinematicBodyAndLetsGoWhenThatIsDestroyed) {
+  Body &hook = Crate(kZero, {.kinematic = true}), &load = Crate(kDown * 0.5f);
+  load.Object().Add<HingeJoint>().connectedBody = hook;
+  ASSERT_TRUE(RunUntil([&] { return load.IsAsleep(); }));
+  hook.Object().MoveBy(kUp);
+  RunFor(3);
+  EXPECT_NEAR(load.Position().y, 0.5, 0.02);
+  hook.Object().Destroy();
+  RunFor(1);
+  EXPECT_LT(load.Position().y, -3);
+}
+
+}  // namespace
+}  // namespace engine
