@@ -125,9 +125,8 @@ TEST_F(BodyTest, ThingsRestOnEveryKindOfGroundHoweverHardTheyLand) {
   roof.SetLocalScale({20, 1, 20});
   roof.Add<MeshCollider>(CubeMesh());
   Block({200, -0.01f, 0}, {20, 0.02f, 20});
-  Refs<Body> bodies;
-  for (const float x : {0.f, 100.f, 200.f}) {
-    ObjectAt({x, 9, -3}).Add<SphereCollider>();
+  Crate({300, -0.01f, 0}, {.kinematic = true}, {20, 0.02f, 20});
+Refs<Body> bodies; for (const float x : {0.f, 100.f, 200.f, 300.f}) { bodies.push_back(ObjectAt({x, 5, -3}, {0, 0, 90}).Add<CapsuleCollider>().Object().Add<Body>());
     bodies.push_back(ObjectAt({x, 5, 0}).Add<SphereCollider>().Object().Add<Body>());
     bodies.push_back(ObjectAt({x, 5, 3}).Add<MeshCollider>(CubeMesh()).Object().Add<Body>());
     bodies.push_back(Crate({x, 5, 6}));
@@ -136,6 +135,17 @@ TEST_F(BodyTest, ThingsRestOnEveryKindOfGroundHoweverHardTheyLand) {
   RunFor(6);
   for (const Ref<Body> body : bodies)
     EXPECT_NEAR(body->Position().y, 0.5, 0.06) << body->Position().x << " " << body->Position().z;
+}
+
+TEST_F(BodyTest, ACapsuleLiesAcrossARailAndACrateLiesOnCapsules) {
+  Block({0, 0, 0}, {0.2f, 1, 5});
+  Body& log = ObjectAt({0, 1, 0}).Add<CapsuleCollider>(0.1f, 2, kZero, Axis::X).Object().Add<Body>();
+  for (const float x : {9.7f, 10.3f}) ObjectAt({x, 0, 0}).Add<CapsuleCollider>(0.1f, 0.8f, kZero, Axis::Z);
+  Body& crate = Crate({10, 1, 0});
+  crate.Object().AddChild("Lid", kUp).Add<BoxCollider>();
+  RunFor(4);
+  EXPECT_TRUE(Near(log.Position(), {0, 0.6f, 0}, 0.05f));
+  EXPECT_TRUE(Near(crate.Position(), {10, 0.6f, 0}, 0.05f));
 }
 
 TEST_F(BodyTest, SurfacesDecideSlidingAndBouncing) {

@@ -69,7 +69,7 @@ Meeting WayOut(const Convex& a, const Convex& b) {
     for (const btScalar sign : {1, -1}) {
       const btVector3 normal = UnitOr(axis, {0, 1, 0}) * sign;
       const btScalar distance = (a.Support(-normal) - b.Support(normal)).dot(normal) - a.radius - b.radius;
-      if (distance > best.distance) best = {distance, a.center, normal};
+      if (distance > best.distance) best = {distance, a.Support(-normal) - normal * (a.radius + distance), normal};
     }
   };
   for (const btVector3& axis : {btVector3(0, 1, 0), btVector3(1, 0, 0), btVector3(0, 0, 1)}) consider(axis);

@@ -4,7 +4,7 @@
 
 #include "engine/physics/body.h"
 #include "engine/physics/simulation/pose_track.h"
-#include "engine/physics/simulation/solver_body.h"
+#include "engine/physics/solver/solver_body.h"
 
 namespace engine::physics {
 

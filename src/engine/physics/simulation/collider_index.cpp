@@ -45,7 +45,8 @@ void ColliderIndex::Refit(Cluster& cluster) {
     Merge(box, member->box, box);
     cluster.layers |= LayerMask::Of(member->layer).bits;
   }
-  Tree& tree = TreeOf(cluster.role);
+  cluster.box = box;
+ Tree& tree = TreeOf(cluster.role);
   if (!cluster.leaf) {
     cluster.leaf = tree.nodes.insert(box, &cluster);
     tree.wear += kWearOfNewLeaf;

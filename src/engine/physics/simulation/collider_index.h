@@ -8,7 +8,7 @@ namespace engine::physics {
 struct Wanted {
   LayerMask layers = kAllLayers;
   bool triggers = true;
-  bool onlyFixed = false;
+  bool dynamic = true;
   const Cluster* except = nullptr;
 
   bool Accepts(const Cluster& cluster) const { return cluster.layers & layers.bits && &cluster != except; }
@@ -64,18 +64,15 @@ class ColliderIndex {
 
   template <class Reaches, class Visit>
   void Search(const Wanted& wanted, const Reaches& reaches, Visit& visit) const {
-    for (const Tree& tree : trees) {
-      if (tree.nodes.m_root) Descend(*tree.nodes.m_root, wanted, reaches, visit);
-      if (wanted.onlyFixed) return;
-    }
+    for (const Role role : {Role::Fixed, Role::Mobile, Role::Dynamic}) {
+const btDbvtNode* root = trees[static_cast<int>(role)].nodes.m_root;
+if (root && (wanted.dynamic || role != Role::Dynamic) && reaches(root->volume)) Descend(*root, wanted, reaches, visit);
+}
   }
 
   template <class Reaches, class Visit>
   static void Descend(const btDbvtNode& node, const Wanted& wanted, const Reaches& reaches, Visit& visit) {
-    if (!reaches(node.volume)) return;
-    if (node.isinternal()) {
-      for (const btDbvtNode* child : node.childs) Descend(*child, wanted, reaches, visit);
-    } else if (const Cluster& cluster = ClusterAt(node); wanted.Accepts(cluster)) {
+    if (node.isinternal()) { for (const btDbvtNode* child : node.childs) {if (reaches(child->volume)) Descend(*child, wanted, reaches, visit);} } else if (const Cluster& cluster = ClusterAt(node); wanted.Accepts(cluster) && reaches(cluster.box)) {
       for (ColliderState* member : cluster.members) {
         if (wanted.Accepts(*member) && reaches(member->box)) visit(*member);
       }

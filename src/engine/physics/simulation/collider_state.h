@@ -22,6 +22,7 @@ enum class Role : uint8_t {
 // Colliders that stay close together and share one leaf of the index: a body's, with those of the kinematic bodies
 // that a kinematic body carries. A walking figure is thus one leaf, however many limbs it has.
 struct Cluster {
+  Box box;
   std::vector<ColliderState*> members;
   uint32_t layers = 0;
   Role role = Role::Fixed;

@@ -53,7 +53,7 @@ void Registry::Regroup(BodyState& body) {
   RegroupTree(*body.object);
   Rebuild(body);
   RemoveMover(body);
-  if (body.IsDynamic() || body.targetPosition || body.targetRotation) AddMover(body);
+  if (body.IsDynamic() || body.IsDriven() || body.targetPosition || body.targetRotation) AddMover(body);
 }
 
 void Registry::Rebuild(BodyState& body) {

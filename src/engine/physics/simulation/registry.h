@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/physics/simulation/body_state.h"
-#include "engine/physics/simulation/obstacles.h"
+#include "engine/physics/solver/obstacles.h"
 
 namespace engine::physics {
 

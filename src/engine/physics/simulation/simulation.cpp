@@ -1,6 +1,6 @@
 #include "engine/physics/simulation/simulation.h"
 
-#include "engine/physics/simulation/tunnelling.h"
+#include "engine/physics/solver/tunnelling.h"
 #include "engine/scene/world.h"
 
 namespace engine::physics {
@@ -55,9 +55,8 @@ void Simulation::Step() {
 
   if (std::ranges::any_of(registry.movers, &BodyState::IsAwake)) {
     registry.solver.Solve(seconds);
-    contacts.Collect(registry.solver);
-    joints.FindBroken();
-  }
+    joints.FindBroken(); }
+ if (registry.solver.TakeManifoldsChanged()) contacts.Collect(registry.solver);
   Advance(seconds);
   LetCalmIslandsSleep(seconds);
   ShowStep();

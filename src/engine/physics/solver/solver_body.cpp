@@ -1,4 +1,4 @@
-#include "engine/physics/simulation/solver_body.h"
+#include "engine/physics/solver/solver_body.h"
 
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 #include <btBulletCollisionCommon.h>

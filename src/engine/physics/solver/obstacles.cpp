@@ -1,4 +1,4 @@
-#include "engine/physics/simulation/obstacles.h"
+#include "engine/physics/solver/obstacles.h"
 
 #include "engine/physics/simulation/body_state.h"
 
@@ -63,6 +63,7 @@ void Obstacles::AdmitNeighbours(const Cluster& mobile, const Cluster& dynamic) {
     if (!visitor->IsSolid() || !(rules.LayersMeeting(visitor->layer).bits & mobile.layers)) continue;
     Box reach = visitor->box;
     reach.Expand(Splat(kNear));
+ if (!Intersect(reach, mobile.box)) continue;
     for (ColliderState* host : mobile.members) {
       if (Intersect(reach, host->box) && host->IsSolid() && rules.MayCollide(*visitor, *host)) Admit(*host);
     }

@@ -1,9 +1,11 @@
-#include "engine/physics/simulation/solver.h"
+#include "engine/physics/solver/solver.h"
 
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <btBulletDynamicsCommon.h>
+
+#include "engine/physics/solver/round_on_box.h"
 
 namespace engine::physics {
 namespace {
@@ -101,7 +103,8 @@ class Solver::Bullet : Machinery, public btDiscreteDynamicsWorld {
  public:
   Bullet() : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &impulses, &configuration) {
     getPairCache()->setOverlapFilterCallback(&filter);
-    setForceUpdateAllAabbs(false);
+    UseRoundOnBoxContacts(dispatcher);
+ setForceUpdateAllAabbs(false);
     getDispatchInfo().m_useContinuous = false;
     getSolverInfo().m_restitutionVelocityThreshold = kBounceThreshold;
   }
@@ -131,7 +134,9 @@ Solver::~Solver() {
 void Solver::Add(SolverBody& body) { bullet->addCollisionObject(&body); }
 
 void Solver::Remove(SolverBody& body) {
-  if (body.IsInSolver()) bullet->btCollisionWorld::removeCollisionObject(&body);
+  if (!body.IsInSolver()) return;
+ bullet->btCollisionWorld::removeCollisionObject(&body);
+ manifoldsChanged = true;
 }
 
 void Solver::Add(btTypedConstraint& joint) { bullet->addConstraint(&joint); }
@@ -153,7 +158,7 @@ void Solver::WakeAround(const SolverBody& body) {
                                     waker);
 }
 
-void Solver::Solve(btScalar seconds) { bullet->Solve(seconds); }
+void Solver::Solve(btScalar seconds) { bullet->Solve(seconds); manifoldsChanged = true; }
 
 std::span<btPersistentManifold* const> Solver::Manifolds() const {
   btDispatcher& dispatcher = *bullet->getDispatcher();

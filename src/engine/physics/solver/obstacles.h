@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/physics/simulation/collider_index.h"
-#include "engine/physics/simulation/solver.h"
+#include "engine/physics/solver/solver.h"
 
 namespace engine::physics {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/physics/simulation/pair_history.h"
+#include "engine/physics/events/pair_history.h"
 #include "engine/physics/simulation/registry.h"
 
 namespace engine::physics {

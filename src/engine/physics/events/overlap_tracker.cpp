@@ -1,4 +1,4 @@
-#include "engine/physics/simulation/overlap_tracker.h"
+#include "engine/physics/events/overlap_tracker.h"
 
 namespace engine::physics {
 namespace {

@@ -9,7 +9,7 @@ namespace engine::physics {
 // very step.
 void CloseInOnTarget(BodyState& body, btScalar seconds, Registry& registry);
 
-// For every body, after the solver: cuts its move short if its middle would pass into the scenery.
+// For every body, after the solver: cuts its move short if its middle would pass into something that stands still.
 btTransform StoppedByScenery(const BodyState& body, btTransform destination, const Registry& registry);
 
 }  // namespace engine::physics

@@ -1,4 +1,4 @@
-#include "engine/physics/simulation/tunnelling.h"
+#include "engine/physics/solver/tunnelling.h"
 
 #include "engine/physics/simulation/casts.h"
 
@@ -43,9 +43,10 @@ btTransform StoppedByScenery(const BodyState& body, btTransform destination, con
   if (travel.length2() <= clearance * clearance) return destination;
 
   const Path path(start, travel.normalized(), travel.length());
-  const Wanted scenery{.layers = registry.rules.LayersMeeting(core.layer), .triggers = false, .onlyFixed = true};
+  const Wanted scenery{.layers = registry.rules.LayersMeeting(core.layer), .triggers = false, .dynamic = false};
   const auto hit = FirstHit(registry.index, path, scenery, [&](const ColliderState& other, const Path& rest) {
-    return registry.rules.MayCollide(core, other) ? other.shape.Pierce(rest) : std::nullopt;
+    const bool staysPut = !other.body || !other.body->IsDriven();
+ return staysPut && registry.rules.MayCollide(core, other) ? other.shape.Pierce(rest) : std::nullopt;
   });
   if (hit) destination.getOrigin() += hit->point + hit->normal * clearance - destination(offset);
   return destination;

@@ -1,4 +1,4 @@
-#include "engine/physics/simulation/collision_rules.h"
+#include "engine/physics/solver/collision_rules.h"
 
 #include "engine/physics/simulation/body_state.h"
 

@@ -1,4 +1,4 @@
-#include "engine/physics/simulation/contact_tracker.h"
+#include "engine/physics/events/contact_tracker.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/physics/contact.h"
-#include "engine/physics/simulation/pair_history.h"
-#include "engine/physics/simulation/solver.h"
+#include "engine/physics/events/pair_history.h"
+#include "engine/physics/solver/solver.h"
 
 namespace engine::physics {
 

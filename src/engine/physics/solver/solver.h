@@ -3,8 +3,8 @@
 #include <memory>
 #include <span>
 
-#include "engine/physics/simulation/collision_rules.h"
-#include "engine/physics/simulation/solver_body.h"
+#include "engine/physics/solver/collision_rules.h"
+#include "engine/physics/solver/solver_body.h"
 
 class btPersistentManifold;
 class btTypedConstraint;
@@ -30,6 +30,8 @@ class Solver {
 
   void Solve(btScalar seconds);
   std::span<btPersistentManifold* const> Manifolds() const;
+  // Whether they may have changed since this was last asked.
+  bool TakeManifoldsChanged() { return std::exchange(manifoldsChanged, false); }
   // Every body's island tag is below this.
   int IslandLimit() const;
 
@@ -37,6 +39,7 @@ class Solver {
   class Bullet;
 
   std::unique_ptr<Bullet> bullet;
+ bool manifoldsChanged = false;
 };
 
 }  // namespace engine::physics
