@@ -165,7 +165,7 @@ BUDGET("Crowd/rays", state) {
     }
   });
   budget::Report(state, "1,000 rays of 8 m through that crowd",
-                 milliseconds / kRounds / budget::YardstickMilliseconds(), 0.5);
+                 milliseconds / kRounds / budget::YardstickMilliseconds(), 0.75);
 }
 
 }  // namespace

@@ -126,7 +126,9 @@ TEST_F(BodyTest, ThingsRestOnEveryKindOfGroundHoweverHardTheyLand) {
   roof.Add<MeshCollider>(CubeMesh());
   Block({200, -0.01f, 0}, {20, 0.02f, 20});
   Crate({300, -0.01f, 0}, {.kinematic = true}, {20, 0.02f, 20});
-Refs<Body> bodies; for (const float x : {0.f, 100.f, 200.f, 300.f}) { bodies.push_back(ObjectAt({x, 5, -3}, {0, 0, 90}).Add<CapsuleCollider>().Object().Add<Body>());
+  Refs<Body> bodies;
+  for (const float x : {0.f, 100.f, 200.f, 300.f}) {
+    bodies.push_back(ObjectAt({x, 5, -3}, {0, 0, 90}).Add<CapsuleCollider>().Object().Add<Body>());
     bodies.push_back(ObjectAt({x, 5, 0}).Add<SphereCollider>().Object().Add<Body>());
     bodies.push_back(ObjectAt({x, 5, 3}).Add<MeshCollider>(CubeMesh()).Object().Add<Body>());
     bodies.push_back(Crate({x, 5, 6}));

@@ -46,7 +46,7 @@ void ColliderIndex::Refit(Cluster& cluster) {
     cluster.layers |= LayerMask::Of(member->layer).bits;
   }
   cluster.box = box;
- Tree& tree = TreeOf(cluster.role);
+  Tree& tree = TreeOf(cluster.role);
   if (!cluster.leaf) {
     cluster.leaf = tree.nodes.insert(box, &cluster);
     tree.wear += kWearOfNewLeaf;

@@ -65,14 +65,19 @@ class ColliderIndex {
   template <class Reaches, class Visit>
   void Search(const Wanted& wanted, const Reaches& reaches, Visit& visit) const {
     for (const Role role : {Role::Fixed, Role::Mobile, Role::Dynamic}) {
-const btDbvtNode* root = trees[static_cast<int>(role)].nodes.m_root;
-if (root && (wanted.dynamic || role != Role::Dynamic) && reaches(root->volume)) Descend(*root, wanted, reaches, visit);
-}
+      const btDbvtNode* root = trees[static_cast<int>(role)].nodes.m_root;
+      if (root && (wanted.dynamic || role != Role::Dynamic) && reaches(root->volume))
+        Descend(*root, wanted, reaches, visit);
+    }
   }
 
   template <class Reaches, class Visit>
   static void Descend(const btDbvtNode& node, const Wanted& wanted, const Reaches& reaches, Visit& visit) {
-    if (node.isinternal()) { for (const btDbvtNode* child : node.childs) {if (reaches(child->volume)) Descend(*child, wanted, reaches, visit);} } else if (const Cluster& cluster = ClusterAt(node); wanted.Accepts(cluster) && reaches(cluster.box)) {
+    if (node.isinternal()) {
+      for (const btDbvtNode* child : node.childs) {
+        if (reaches(child->volume)) Descend(*child, wanted, reaches, visit);
+      }
+    } else if (const Cluster& cluster = ClusterAt(node); wanted.Accepts(cluster) && reaches(cluster.box)) {
       for (ColliderState* member : cluster.members) {
         if (wanted.Accepts(*member) && reaches(member->box)) visit(*member);
       }

@@ -55,8 +55,9 @@ void Simulation::Step() {
 
   if (std::ranges::any_of(registry.movers, &BodyState::IsAwake)) {
     registry.solver.Solve(seconds);
-    joints.FindBroken(); }
- if (registry.solver.TakeManifoldsChanged()) contacts.Collect(registry.solver);
+    joints.FindBroken();
+  }
+  if (registry.solver.TakeManifoldsChanged()) contacts.Collect(registry.solver);
   Advance(seconds);
   LetCalmIslandsSleep(seconds);
   ShowStep();

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/physics/joints/joint_set.h"
 #include "engine/physics/events/contact_tracker.h"
 #include "engine/physics/events/overlap_tracker.h"
+#include "engine/physics/joints/joint_set.h"
 #include "engine/physics/simulation/registry.h"
 #include "engine/physics/wheels/wheel_set.h"
 

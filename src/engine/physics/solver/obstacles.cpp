@@ -63,7 +63,7 @@ void Obstacles::AdmitNeighbours(const Cluster& mobile, const Cluster& dynamic) {
     if (!visitor->IsSolid() || !(rules.LayersMeeting(visitor->layer).bits & mobile.layers)) continue;
     Box reach = visitor->box;
     reach.Expand(Splat(kNear));
- if (!Intersect(reach, mobile.box)) continue;
+    if (!Intersect(reach, mobile.box)) continue;
     for (ColliderState* host : mobile.members) {
       if (Intersect(reach, host->box) && host->IsSolid() && rules.MayCollide(*visitor, *host)) Admit(*host);
     }

@@ -104,7 +104,7 @@ class Solver::Bullet : Machinery, public btDiscreteDynamicsWorld {
   Bullet() : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &impulses, &configuration) {
     getPairCache()->setOverlapFilterCallback(&filter);
     UseRoundOnBoxContacts(dispatcher);
- setForceUpdateAllAabbs(false);
+    setForceUpdateAllAabbs(false);
     getDispatchInfo().m_useContinuous = false;
     getSolverInfo().m_restitutionVelocityThreshold = kBounceThreshold;
   }
@@ -135,8 +135,8 @@ void Solver::Add(SolverBody& body) { bullet->addCollisionObject(&body); }
 
 void Solver::Remove(SolverBody& body) {
   if (!body.IsInSolver()) return;
- bullet->btCollisionWorld::removeCollisionObject(&body);
- manifoldsChanged = true;
+  bullet->btCollisionWorld::removeCollisionObject(&body);
+  manifoldsChanged = true;
 }
 
 void Solver::Add(btTypedConstraint& joint) { bullet->addConstraint(&joint); }
@@ -158,7 +158,10 @@ void Solver::WakeAround(const SolverBody& body) {
                                     waker);
 }
 
-void Solver::Solve(btScalar seconds) { bullet->Solve(seconds); manifoldsChanged = true; }
+void Solver::Solve(btScalar seconds) {
+  bullet->Solve(seconds);
+  manifoldsChanged = true;
+}
 
 std::span<btPersistentManifold* const> Solver::Manifolds() const {
   btDispatcher& dispatcher = *bullet->getDispatcher();

@@ -39,7 +39,7 @@ class Solver {
   class Bullet;
 
   std::unique_ptr<Bullet> bullet;
- bool manifoldsChanged = false;
+  bool manifoldsChanged = false;
 };
 
 }  // namespace engine::physics

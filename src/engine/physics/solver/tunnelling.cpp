@@ -46,7 +46,7 @@ btTransform StoppedByScenery(const BodyState& body, btTransform destination, con
   const Wanted scenery{.layers = registry.rules.LayersMeeting(core.layer), .triggers = false, .dynamic = false};
   const auto hit = FirstHit(registry.index, path, scenery, [&](const ColliderState& other, const Path& rest) {
     const bool staysPut = !other.body || !other.body->IsDriven();
- return staysPut && registry.rules.MayCollide(core, other) ? other.shape.Pierce(rest) : std::nullopt;
+    return staysPut && registry.rules.MayCollide(core, other) ? other.shape.Pierce(rest) : std::nullopt;
   });
   if (hit) destination.getOrigin() += hit->point + hit->normal * clearance - destination(offset);
   return destination;
