@@ -1,6 +1,7 @@
 #include "combat/origin/floating_origin_manager.h"
 
 #include "combat/origin/floating_origin_object.h"
+#include "engine/physics/carry.h"
 #include "engine/render/camera.h"
 
 namespace game::Ulvard::inline FloatingOriginSystem {
@@ -24,7 +25,7 @@ void FloatingOriginManager::ShiftScene() {
   floatingOriginPosition += shift;
   for (FloatingOriginObject& object : objects) object.OnPostOriginShift(shift);
   // Last, since it may be under something that has just carried it there.
-  focusedTransform->SetPosition(kZero);
+  physics::Carry(*focusedTransform, -focusedTransform->Position());
   Shifted.Raise(shift);
 }
 

@@ -2,6 +2,7 @@
 
 #include "combat/origin/floating_origin_manager.h"
 #include "engine/particles/particle_system.h"
+#include "engine/physics/carry.h"
 #include "engine/render/lines.h"
 
 namespace game::Ulvard::inline FloatingOriginSystem {
@@ -35,7 +36,8 @@ void FloatingOriginObject::OnPreOriginShift() {
 
 void FloatingOriginObject::OnPostOriginShift(Vec3 offset) {
   if (!activated) return;
-  Object().SetPosition(storedPosition + offset);
+  // It may have been carried already, by a parent that it was given after it was created.
+  physics::Carry(Object(), storedPosition + offset - Position());
   for (TrailRenderer& trail : Alive(trailRenderers)) trail.Shift(offset);
   for (ParticleSystem& particles : Alive(particleSystems)) particles.Shift(offset);
   Shifted.Raise(offset);

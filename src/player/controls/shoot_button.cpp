@@ -3,8 +3,11 @@
 #include "engine/ui/ui_rect.h"
 #include "player/controls/look_joystick.h"
 #include "player/controls/sandbox_link.h"
+#include "sandbox/modes/view_controller.h"
 #include "sandbox/tools/gravy_button.h"
 #include "sandbox/tools/weapon_gravy_gun.h"
+#include "sandbox/vehicles/start_ship_vehicle.h"
+#include "sandbox/vehicles/turret_vehicle.h"
 
 namespace game {
 
@@ -59,7 +62,15 @@ void ShootButton::SetTrigger(bool pulled) const {
       OnAction->Raise(pulled ? FireButtonPressedState::Begin : FireButtonPressedState::Cancel);
       break;
     case WeaponType::Ship:
+      if (const Ref<StartShip_Vehicle> ship = ViewController::Instance()->LastShip) {
+        log::Info("{}", pulled ? "shoot start" : "shoot end");
+        pulled ? ship->StartShooting() : ship->StopShooting();
+      }
+      break;
     case WeaponType::Turret:
+      if (const Ref<Turret_Vehicle> turret = ViewController::Instance()->LastTurret) {
+        pulled ? turret->StartShooting() : turret->StopShooting();
+      }
       break;
   }
 }

@@ -26,6 +26,11 @@ bool PoseTrack::Adopt(const SceneObject& object, History history) {
   return shown != before;
 }
 
+void PoseTrack::Carry(const SceneObject& object, Vec3 offset) {
+  for (Pose* pose : {&current, &previous, &asked}) pose->position += offset;
+  NoteShown(object);
+}
+
 void PoseTrack::Show(SceneObject& object, float fraction) {
   Pose pose = current;
   if (fraction < 1 && previous != current) {

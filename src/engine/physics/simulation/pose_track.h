@@ -17,6 +17,8 @@ class PoseTrack {
   bool Follow(const SceneObject& object, History history) {
     return object.PoseVersion() != shownVersion && Adopt(object, history);
   }
+  // The object has just been moved by `offset`, and its past goes with it.
+  void Carry(const SceneObject& object, Vec3 offset);
   // Poses the object `fraction` of the way from previous to current, unless it is there already.
   void Show(SceneObject& object, float fraction);
 

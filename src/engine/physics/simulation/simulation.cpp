@@ -39,6 +39,32 @@ void Simulation::RemoveRig(SceneObject& object) {
   std::erase_if(rigs, [&](const Rig& rig) { return rig.object == &object; });
 }
 
+void Simulation::Carry(SceneObject& object, Vec3 offset) {
+  std::vector<BodyState*> bodies;
+  for (const Body& body : Alive(object.GetAllInChildren<Body>())) {
+    if (body.State().IsLive()) bodies.push_back(&body.State());
+  }
+  std::vector<Rig*> carriedRigs;
+  for (Rig& rig : rigs) {
+    if (rig.object->IsWithin(object)) carriedRigs.push_back(&rig);
+  }
+  // Whatever the game has posed so far is a teleport, and must not be mistaken for part of this move.
+  for (BodyState* body : bodies) registry.Follow(*body);
+  for (Rig* rig : carriedRigs) {
+    if (rig->track.Follow(*rig->object, PoseTrack::History::Clear)) rig->afterLastStep = rig->track.current;
+  }
+
+  object.MoveBy(offset);
+  for (BodyState* body : bodies) {
+    body->track.Carry(*body->object, offset);
+    registry.solver.Teleport(body->rigid, body->FrameAt(body->track.current));
+  }
+  for (Rig* rig : carriedRigs) {
+    rig->track.Carry(*rig->object, offset);
+    rig->afterLastStep.position += offset;
+  }
+}
+
 void Simulation::Step() {
   const btScalar seconds = clocks::StepDelta();
   isMidFrame = true;

@@ -21,6 +21,7 @@ class Simulation {
 
   void AddRig(SceneObject& object);
   void RemoveRig(SceneObject& object);
+  void Carry(SceneObject& object, Vec3 offset);
 
  private:
   // An object with a StepInterpolation.
