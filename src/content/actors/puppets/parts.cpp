@@ -108,6 +108,10 @@ Model Eyes(Vec3 right, float radius, Mood mood, Color skin, Color white) {
   return pair;
 }
 
+Model RoundHead(float radius, Color skin, Mood mood, Color brows) {
+  return Model{Orb(1, skin, 12), Eyes({0.36f, 0.14f, 0.8f}, 0.27f, mood, brows), Orb(0.16f, Lerp(skin, kCherry, 0.25f), 6).At({0, -0.14f, 0.98f})}.Scaled(radius);
+}
+
 Model Teeth(float width, float height, int count) {
   const float pitch = width / count;
   const Model tooth = Cone(std::min(pitch * 0.5f, height * 0.6f), height, 0, 4).Painted(kSnow);

@@ -39,6 +39,8 @@ enum class Mood { Calm, Cross, Keen, Sleepy, Dizzy };
 Model Eye(float radius, Color iris = kInk, Color white = kSnow);
 // A pair, of which `right` is the centre of one. Brows or lids in `skin` give the mood.
 Model Eyes(Vec3 right, float radius, Mood mood, Color skin = kInk, Color white = kSnow);
+// A ball of that radius with eyes and a nose, and room for a mouth 0.45 of it below the middle.
+Model RoundHead(float radius, Color skin, Mood mood, Color brows);
 // An open mouth with that many fangs.
 Model Maw(float width, float height, int fangs);
 Model Smile(float width, Color color = kInk);

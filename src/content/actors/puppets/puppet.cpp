@@ -78,6 +78,17 @@ Puppet& Puppet::Muzzle(Vec3 point) {
   return *this;
 }
 
+Puppet& Puppet::Scale(float factor) {
+  for (Bone& bone : bones) {
+    bone.pivot *= factor;
+    bone.model = bone.model.Scaled(factor);
+    bone.core = {bone.core.center * factor, bone.core.extents * factor};
+  }
+  for (Leg& leg : legs) leg = {leg.thigh, leg.knee * factor, leg.ankle * factor, leg.phase};
+  muzzle *= factor;
+  return *this;
+}
+
 // Each pair steps against the one before it, which makes a trot of four legs and a tripod of six.
 Puppet& Puppet::Legs(const LegPair& pair) {
   const float phase = Count(legs) / 2 % 2 * 0.5f;

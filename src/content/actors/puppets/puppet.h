@@ -71,6 +71,8 @@ class Puppet {
   Puppet& Legs(const LegPair& pair);
   Puppet& Arms(const ArmPair& pair);
   Puppet& Muzzle(Vec3 point);
+  // All that has been described so far.
+  Puppet& Scale(float factor);
 
   // Sets it on top of the head, or of a body that has none.
   void Crown(const Model& hat);
