@@ -59,6 +59,7 @@ Json Branch(const Driver& driver, const std::string& name, const std::string& ne
   if (name == "components") return World::Current().CreatedComponentTypes();
   if (name == "objects") return ObjectsState(next);
   if (name == "object_count") return World::Current().ObjectCount();
+  if (name == "actors") return ActorsState();
   throw Failure(fmt::format("there is no state named \"/{}\"", name));
 }
 
