@@ -41,7 +41,7 @@ struct ActorDesign {
   Strength strength;
   Voice voice;
   Role role = Role::Jumper;
-  Color shot = kCherry;                          // of its bullets or its beam
+  Color shot = kCherry;                            // of its bullets or its beam
   std::function<void(SceneObject& root)> extra{};  // adds what only this kind has
   Element element = Element::None;
   TypeOfActor side = TypeOfActor::Vrelliks;

@@ -22,7 +22,8 @@ float SizeOf(const Puppet& puppet) {
 
 // At the middle of the body, wherever the hips go.
 SceneObject& AddAtHeart(SceneObject& hips, std::string name, const Puppet& puppet) {
-  return hips.AddChild(std::move(name), puppet.Has(Limb::Chest) ? kUp * puppet.Hips().core.extents.y : puppet.Hips().core.center);
+  return hips.AddChild(std::move(name),
+                       puppet.Has(Limb::Chest) ? kUp * puppet.Hips().core.extents.y : puppet.Hips().core.center);
 }
 
 ParticleSettings Rising(float size, float rate, Color color) {
@@ -41,7 +42,13 @@ ParticleSettings Rising(float size, float rate, Color color) {
 
 ParticleSystem& AddGlow(SceneObject& parent, float size, Color color) {
   return AddParticles(parent, "Glow",
-                      {.loops = true, .rate = 30, .lifetime = 0.1f, .speed = 0, .size = {size * 0.7f, size}, .color = color, .inWorldSpace = false},
+                      {.loops = true,
+                       .rate = 30,
+                       .lifetime = 0.1f,
+                       .speed = 0,
+                       .size = {size * 0.7f, size},
+                       .color = color,
+                       .inWorldSpace = false},
                       materials::Flare());
 }
 

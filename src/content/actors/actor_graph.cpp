@@ -133,7 +133,8 @@ Layer RotorLayer(const Puppet& puppet) {
   for (const Bone& bone : puppet.bones) {
     if (bone.limb != Limb::Rotor) continue;
     const auto turn = [](float share) { return Curve{{0, 0}, {kRotorPeriod, 360 * share}}; };
-    spin.poses.push_back({bone.name, AnimationClip::Channel::Angles, turn(bone.axis.x), turn(bone.axis.y), turn(bone.axis.z)});
+    spin.poses.push_back(
+        {bone.name, AnimationClip::Channel::Angles, turn(bone.axis.x), turn(bone.axis.y), turn(bone.axis.z)});
   }
   return {.name = "Rotors", .states = {{"Spin", MakeAsset(std::move(spin))}}};
 }

@@ -28,7 +28,7 @@ constexpr float kMass = 70;
 constexpr float kMeleeReach = 1.5f;  // beyond its own body
 constexpr float kLaserRange = 30;
 constexpr float kLaserFightDistance = 28;
-constexpr float kLaserStandOff = 10;  // where a flier with a laser stops
+constexpr float kLaserStandOff = 10;   // where a flier with a laser stops
 constexpr float kDiveDistance = 1.7f;  // and where one without does
 constexpr float kDiveReach = 2.6f;
 constexpr float kMuzzleClearance = 0.3f;
@@ -148,7 +148,8 @@ class ActorBuilder {
     actor.fireSound = actor.fireFx->Get<SoundSource>();
     actor.virusFx = {AddVirusCloud(hips, puppet)};
     AddElementAura(hips, puppet, design.element);
-    root.Get<ActorFeedback>()->deathFx = {AddDeathEffects(root, puppet, cast.voice.cry, design.side == TypeOfActor::Vrelliks)};
+    root.Get<ActorFeedback>()->deathFx = {
+        AddDeathEffects(root, puppet, cast.voice.cry, design.side == TypeOfActor::Vrelliks)};
     AddSound(root, cast.voice.call).playsWhenEnabled = true;
 
     SceneObject& strikes = root.AddChild("FightSounds");

@@ -17,9 +17,9 @@ using actors::ActorDesign;
 const std::vector<ActorDesign>& Designs() {
   static const std::vector<ActorDesign> designs = [] {
     std::vector<ActorDesign> all;
-    for (const auto& [side, rows] : {std::pair{TypeOfActor::Vrelliks, actors::Monsters()},
-                                     std::pair{TypeOfActor::Allias, actors::Allies()},
-                                     std::pair{TypeOfActor::Enemies, actors::Enemies()}}) {
+    for (const auto& [side, rows] :
+         {std::pair{TypeOfActor::Vrelliks, actors::Monsters()}, std::pair{TypeOfActor::Allias, actors::Allies()},
+          std::pair{TypeOfActor::Enemies, actors::Enemies()}}) {
       for (const ActorDesign& row : rows) all.emplace_back(row).side = side;
     }
     std::ranges::sort(all, {}, &ActorDesign::type);
@@ -68,7 +68,8 @@ void InstallActors() {
 
   // Every pair that is left on is paid for by every actor in a crowd.
   constexpr LayerMask kFoes = LayerMask::Of({layer::kEnemy, layer::kCharacter, layer::kGravyGunObject});
-  for (int other = 0; other < kLayerCount; ++other) physics::SetLayersCollide(layer::kFightVolume, other, kFoes.Has(other));
+  for (int other = 0; other < kLayerCount; ++other)
+    physics::SetLayersCollide(layer::kFightVolume, other, kFoes.Has(other));
   for (const int other : {layer::kEnemy, layer::kRagdoll, layer::kCharacter}) {
     physics::SetLayersCollide(layer::kRagdoll, other, false);
   }

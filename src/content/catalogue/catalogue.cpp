@@ -1,5 +1,6 @@
 #include "content/catalogue/catalogue.h"
 
+#include "content/actors/actors.h"
 #include "content/catalogue/placeable.h"
 #include "sandbox/catalogue/game_object_manager.h"
 
@@ -17,6 +18,7 @@ Kinds Joined(std::initializer_list<Kinds> families) {
 
 const Kinds& Catalogue() {
   static const Kinds kinds = Joined({
+      ActorKinds(),
       PieceKinds(),
       PropKinds(),
   });

@@ -14,7 +14,8 @@ Model Bonfire() { return {Flame(0.85f), Flame(0.5f).At({0.2f, -0.05f, -0.1f}).Mi
 Model Mane() { return Flame(0.55f).Turned({-25, 0, 0}).At({0, 0, 0.15f}).Repeated(3, {0, -0.06f, -0.22f}); }
 
 Model Volcano() {
-  return {Vase({{0.42f, 0}, {0.17f, 0.45f}, {0, 0.4f}}, kCharcoal, 7).Faceted(), Hoop(0.16f, 0.06f, kFlame, 7).At(kUp * 0.45f), Flame(0.55f).At(kUp * 0.4f)};
+  return {Vase({{0.42f, 0}, {0.17f, 0.45f}, {0, 0.4f}}, kCharcoal, 7).Faceted(),
+          Hoop(0.16f, 0.06f, kFlame, 7).At(kUp * 0.45f), Flame(0.55f).At(kUp * 0.4f)};
 }
 
 Model Candles() {
@@ -23,33 +24,42 @@ Model Candles() {
 }
 
 Model Firecracker() {
-  return Model{Drum(0.16f, 0.55f, kCherry, 8).At(kUp * 0.25f), Drum(0.165f, 0.12f, kSnow, 8).At(kUp * 0.27f), Bar(kUp * 0.5f, kUp * 0.7f, 0.02f, kInk), Flame(0.35f).At(kUp * 0.66f)}
+  return Model{Drum(0.16f, 0.55f, kCherry, 8).At(kUp * 0.25f), Drum(0.165f, 0.12f, kSnow, 8).At(kUp * 0.27f),
+               Bar(kUp * 0.5f, kUp * 0.7f, 0.02f, kInk), Flame(0.35f).At(kUp * 0.66f)}
       .Turned({0, 0, -12});
 }
 
 Model Fountain() {
-  const Model jet{Horn({{0, 0.4f, 0}, {0, 0.62f, 0.16f}, {0, 0.56f, 0.36f}}, 0.07f, kIce, 0.04f), Blob({0.06f, 0.09f, 0.06f}, kSky, 5).At({0, 0.42f, 0.44f})};
+  const Model jet{Horn({{0, 0.4f, 0}, {0, 0.62f, 0.16f}, {0, 0.56f, 0.36f}}, 0.07f, kIce, 0.04f),
+                  Blob({0.06f, 0.09f, 0.06f}, kSky, 5).At({0, 0.42f, 0.44f})};
   return {Spike({}, kUp * 0.45f, 0.06f, kIce, 0.11f), jet.Ringed(5)};
 }
 
 Model Umbrella() {
-  const auto panels = [](Vec3 point, Vec3) { return point.x * point.z * (Square(point.x) - Square(point.z)) > 0 ? kSnow : kCobalt; };
-  return {Bar({}, kUp * 0.6f, 0.025f, kWalnut), Lathe({{0, 0.06f}, {0.62f, 0}, {0.4f, 0.2f}, {0, 0.28f}}, 8).PaintedBy(panels).At(kUp * 0.45f)};
+  const auto panels = [](Vec3 point, Vec3) {
+    return point.x * point.z * (Square(point.x) - Square(point.z)) > 0 ? kSnow : kCobalt;
+  };
+  return {Bar({}, kUp * 0.6f, 0.025f, kWalnut),
+          Lathe({{0, 0.06f}, {0.62f, 0}, {0.4f, 0.2f}, {0, 0.28f}}, 8).PaintedBy(panels).At(kUp * 0.45f)};
 }
 
 Model Fish() {
-  return Model{Blob({0.13f, 0.2f, 0.34f}, kTangerine, 8), Fin({{-0.26f, 0}, {-0.58f, 0.24f}, {-0.5f, 0}, {-0.58f, -0.2f}}, 0.05f, kSignalYellow),
+  return Model{Blob({0.13f, 0.2f, 0.34f}, kTangerine, 8),
+               Fin({{-0.26f, 0}, {-0.58f, 0.24f}, {-0.5f, 0}, {-0.58f, -0.2f}}, 0.05f, kSignalYellow),
                Eye(0.06f).Turned({0, 70, 0}).At({0.09f, 0.05f, 0.17f}).Mirrored()}
       .Turned({-15, 70, 0})
       .At(kUp * 0.22f);
 }
 
 Model PaperBoat() {
-  return {Fin({{-0.25f, 0}, {-0.45f, 0.24f}, {0.45f, 0.24f}, {0.25f, 0}}, 0.26f, kSnow).Turned({0, 90, 0}), Cone(0.24f, 0.4f, 0, 4).Painted(kIce).Scaled({1, 1, 0.4f}).At(kUp * 0.42f)};
+  return {Fin({{-0.25f, 0}, {-0.45f, 0.24f}, {0.45f, 0.24f}, {0.25f, 0}}, 0.26f, kSnow).Turned({0, 90, 0}),
+          Cone(0.24f, 0.4f, 0, 4).Painted(kIce).Scaled({1, 1, 0.4f}).At(kUp * 0.42f)};
 }
 
 Model SwimRing() {
-  return Torus(1.05f, 0.26f, 12).PaintedBy([](Vec3 point, Vec3) { return std::cos(std::atan2(point.x, point.z) * 3) > 0 ? kSnow : kCoral; });
+  return Torus(1.05f, 0.26f, 12).PaintedBy([](Vec3 point, Vec3) {
+    return std::cos(std::atan2(point.x, point.z) * 3) > 0 ? kSnow : kCoral;
+  });
 }
 
 Model RingOfFire() { return Flame(0.85f).Turned({28, 0, 0}).At({0, 0, 0.95f}).Turned({0, 60, 0}).Ringed(3); }

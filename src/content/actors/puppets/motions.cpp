@@ -67,7 +67,8 @@ Motion Blow(const Puppet& puppet, Stance windUp, Stance impact) {
   recoil.leap = {0, 0.12f, kLunge * 0.45f};
   Stance rest = Idle(puppet)(0);
   rest.left = rest.right = kFists;
-  return Through({{0, guard}, {0.085f, windUp}, {0.17f, impact}, {0.33f, impact}, {0.46f, recoil}, {0.62f, rest}, {1, guard}});
+  return Through(
+      {{0, guard}, {0.085f, windUp}, {0.17f, impact}, {0.33f, impact}, {0.46f, recoil}, {0.62f, rest}, {1, guard}});
 }
 
 std::vector<Motion> ArmedBlows(const Puppet& puppet) {
@@ -76,25 +77,67 @@ std::vector<Motion> ArmedBlows(const Puppet& puppet) {
       Blow(puppet, {.chest = {-14, 25, 0}, .left = kFists, .right = {165, 15, 60}},
            {.shift = low, .chest = {26, -22, 0}, .left = {-25, 25, 70}, .right = {62, 0, 5}, .jaw = 30, .step = 0.3f}),
       Blow(puppet, {.chest = {0, -38, 0}, .left = {-20, 40, 110}, .right = kFists},
-           {.shift = low, .chest = {14, 36, 0}, .head = {-8, -26, 0}, .left = {100, 10, 0}, .right = {-20, 25, 90}, .step = 0.3f}),
+           {.shift = low,
+            .chest = {14, 36, 0},
+            .head = {-8, -26, 0},
+            .left = {100, 10, 0},
+            .right = {-20, 25, 90},
+            .step = 0.3f}),
       Blow(puppet, {.leap = kUp * 0.3f, .chest = {-22, 0, 0}, .left = {170, 12, 30}, .right = {170, 12, 30}, .jaw = 35},
-           {.shift = {0, -0.26f, 0}, .chest = {38, 0, 0}, .head = {-20, 0, 0}, .left = {80, -6, 5}, .right = {80, -6, 5}, .squash = 0.1f}),
+           {.shift = {0, -0.26f, 0},
+            .chest = {38, 0, 0},
+            .head = {-20, 0, 0},
+            .left = {80, -6, 5},
+            .right = {80, -6, 5},
+            .squash = 0.1f}),
       Blow(puppet, {.chest = {0, 55, 0}, .left = kFists, .right = {30, 85, 20}},
-           {.shift = low, .chest = {14, -58, 0}, .head = {0, 35, 0}, .left = {-30, 40, 40}, .right = {75, 40, 10}, .jaw = 25, .step = -0.3f}),
+           {.shift = low,
+            .chest = {14, -58, 0},
+            .head = {0, 35, 0},
+            .left = {-30, 40, 40},
+            .right = {75, 40, 10},
+            .jaw = 25,
+            .step = -0.3f}),
   };
 }
 
 std::vector<Motion> BeastlyBlows(const Puppet& puppet) {
   const ArmPose raised{150, 25, 30}, thrust{95, 0, 5};
-  const Stance rearing{.leap = kUp * 0.3f, .hips = {-30, 0, 0}, .head = {-10, 0, 0}, .left = raised, .right = raised, .jaw = 35, .wings = 70, .planted = 0};
+  const Stance rearing{.leap = kUp * 0.3f,
+                       .hips = {-30, 0, 0},
+                       .head = {-10, 0, 0},
+                       .left = raised,
+                       .right = raised,
+                       .jaw = 35,
+                       .wings = 70,
+                       .planted = 0};
   const auto swipe = [&](float side) {
-    return Blow(puppet, {.hips = {0, 25 * side, 0}, .head = {15, 30 * side, 0}, .left = raised, .right = raised, .tail = -40 * side},
-                {.hips = {-4, -20 * side, 6 * side}, .head = {-22, -30 * side, 18 * side}, .left = thrust, .right = thrust, .jaw = 20, .tail = 45 * side, .wings = 50});
+    return Blow(
+        puppet,
+        {.hips = {0, 25 * side, 0}, .head = {15, 30 * side, 0}, .left = raised, .right = raised, .tail = -40 * side},
+        {.hips = {-4, -20 * side, 6 * side},
+         .head = {-22, -30 * side, 18 * side},
+         .left = thrust,
+         .right = thrust,
+         .jaw = 20,
+         .tail = 45 * side,
+         .wings = 50});
   };
   return {
       Blow(puppet, {.head = {-28, 0, 0}, .left = raised, .right = raised, .jaw = 50, .wings = 60, .squash = -0.15f},
-           {.shift = {0, -0.1f, 0.15f}, .hips = {12, 0, 0}, .head = {22, 0, 0}, .left = thrust, .right = thrust, .jaw = 0}),
-      Blow(puppet, rearing, {.shift = {0, -0.18f, 0}, .hips = {8, 0, 0}, .head = {14, 0, 0}, .left = thrust, .right = thrust, .squash = 0.2f}),
+           {.shift = {0, -0.1f, 0.15f},
+            .hips = {12, 0, 0},
+            .head = {22, 0, 0},
+            .left = thrust,
+            .right = thrust,
+            .jaw = 0}),
+      Blow(puppet, rearing,
+           {.shift = {0, -0.18f, 0},
+            .hips = {8, 0, 0},
+            .head = {14, 0, 0},
+            .left = thrust,
+            .right = thrust,
+            .squash = 0.2f}),
       swipe(1),
       swipe(-1),
   };
@@ -102,7 +145,8 @@ std::vector<Motion> BeastlyBlows(const Puppet& puppet) {
 
 // Flipped or flattened, a beast gets back on its feet with one bound.
 Motion Scramble(const Puppet& puppet, float pitch) {
-  const Stance down{.shift = Lowered(puppet, puppet.Hips().core.extents.y), .hips = {pitch, 0, 0}, .planted = pitch == 0 ? 1.f : 0.f};
+  const Stance down{
+      .shift = Lowered(puppet, puppet.Hips().core.extents.y), .hips = {pitch, 0, 0}, .planted = pitch == 0 ? 1.f : 0.f};
   Stance gathered = down;
   gathered.feet = {0, pitch == 0 ? 0 : 0.4f, 0};
   gathered.head = {-15, 20, 0};
@@ -203,32 +247,78 @@ Motion Death(const Puppet& puppet) {
     fallen.feet = {0.45f, 0, 0};
     fallen.planted = 1;
   }
-  Stance reeling{.leap = {0, 0.45f, -0.15f}, .hips = fallen.hips * 0.3f, .head = {-30, 0, 0}, .left = {150, 50, 10}, .right = {130, 60, 10}, .jaw = 45, .wings = 80, .planted = 0};
+  Stance reeling{.leap = {0, 0.45f, -0.15f},
+                 .hips = fallen.hips * 0.3f,
+                 .head = {-30, 0, 0},
+                 .left = {150, 50, 10},
+                 .right = {130, 60, 10},
+                 .jaw = 45,
+                 .wings = 80,
+                 .planted = 0};
   Stance bouncing = fallen, gone = fallen;
   bouncing.leap.y += 0.14f;
   bouncing.feet.z += 0.4f;
   gone.size = 0;
-  return Through({{0, {}}, {0.08f, reeling}, {0.17f, fallen}, {0.25f, bouncing}, {0.33f, fallen}, {kShrinkStart, fallen}, {kShrinkEnd, gone}, {1, gone}});
+  return Through({{0, {}},
+                  {0.08f, reeling},
+                  {0.17f, fallen},
+                  {0.25f, bouncing},
+                  {0.33f, fallen},
+                  {kShrinkStart, fallen},
+                  {kShrinkEnd, gone},
+                  {1, gone}});
 }
 
 Motion GetUpFromBack(const Puppet& puppet) {
   if (!puppet.StandsUpright()) return Scramble(puppet, -175);
   const Vec3 lying = Lowered(puppet, puppet.Hips().core.extents.z);
   const ArmPose propped{-45, 25, 15}, reaching{70, 15, 20};
-  return Through({{0, {.shift = lying, .hips = {-88, 0, 0}, .left = {0, 35, 10}, .right = {0, 35, 10}, .feet = {0, 0, 0.95f}}},
-                  {0.35f, {.shift = lying, .hips = {-42, 0, 0}, .chest = {25, 0, 0}, .head = {15, 0, 0}, .left = propped, .right = propped, .feet = {0, 0, 0.55f}}},
-                  {0.65f, {.shift = {0, -0.45f, -0.12f}, .hips = {18, 0, 0}, .chest = {24, 0, 0}, .head = {-20, 0, 0}, .left = reaching, .right = reaching}},
-                  {0.85f, {.shift = {0, -0.08f, 0}, .head = {0, 25, 8}}},
-                  {1, {}}});
+  return Through(
+      {{0, {.shift = lying, .hips = {-88, 0, 0}, .left = {0, 35, 10}, .right = {0, 35, 10}, .feet = {0, 0, 0.95f}}},
+       {0.35f,
+        {.shift = lying,
+         .hips = {-42, 0, 0},
+         .chest = {25, 0, 0},
+         .head = {15, 0, 0},
+         .left = propped,
+         .right = propped,
+         .feet = {0, 0, 0.55f}}},
+       {0.65f,
+        {.shift = {0, -0.45f, -0.12f},
+         .hips = {18, 0, 0},
+         .chest = {24, 0, 0},
+         .head = {-20, 0, 0},
+         .left = reaching,
+         .right = reaching}},
+       {0.85f, {.shift = {0, -0.08f, 0}, .head = {0, 25, 8}}},
+       {1, {}}});
 }
 
 Motion GetUpFromBelly(const Puppet& puppet) {
   if (!puppet.StandsUpright()) return Scramble(puppet, 0);
   const Vec3 lying = Lowered(puppet, puppet.Hips().core.extents.z);
   const ArmPose tucked{20, 45, 120}, pushing{80, 12, 5};
-  return Through({{0, {.shift = lying, .hips = {88, 0, 0}, .head = {-15, 0, 0}, .left = tucked, .right = tucked, .feet = {0, 0, -0.95f}}},
-                  {0.35f, {.shift = {0, -0.45f, 0}, .hips = {75, 0, 0}, .head = {-35, 0, 0}, .left = pushing, .right = pushing, .feet = {0, 0, -0.6f}}},
-                  {0.65f, {.shift = {0, -0.36f, -0.08f}, .hips = {32, 0, 0}, .chest = {15, 0, 0}, .head = {-25, 0, 0}, .left = {45, 15, 20}, .right = {45, 15, 20}}},
+  return Through({{0,
+                   {.shift = lying,
+                    .hips = {88, 0, 0},
+                    .head = {-15, 0, 0},
+                    .left = tucked,
+                    .right = tucked,
+                    .feet = {0, 0, -0.95f}}},
+                  {0.35f,
+                   {.shift = {0, -0.45f, 0},
+                    .hips = {75, 0, 0},
+                    .head = {-35, 0, 0},
+                    .left = pushing,
+                    .right = pushing,
+                    .feet = {0, 0, -0.6f}}},
+                  {0.65f,
+                   {.shift = {0, -0.36f, -0.08f},
+                    .hips = {32, 0, 0},
+                    .chest = {15, 0, 0},
+                    .head = {-25, 0, 0},
+                    .left = {45, 15, 20},
+                    .right = {45, 15, 20}}},
                   {0.85f, {.shift = {0, -0.08f, 0}, .head = {0, -25, -8}}},
                   {1, {}}});
 }

@@ -15,7 +15,9 @@ Model Brow(float radius, float tilt, Color color) {
 }
 
 Model Lid(float radius, Color color) {
-  return Vase({{0, 0}, {1.12f, 0}, {0.85f, 0.75f}, {0, 1.15f}}, color, 8).Scaled(Vec3{1, 1, 0.85f} * radius).At(kUp * radius * 0.1f);
+  return Vase({{0, 0}, {1.12f, 0}, {0.85f, 0.75f}, {0, 1.15f}}, color, 8)
+      .Scaled(Vec3{1, 1, 0.85f} * radius)
+      .At(kUp * radius * 0.1f);
 }
 
 }  // namespace
@@ -28,7 +30,9 @@ Model Block(Vec3 size, Color color) { return Box(size, std::min({size.x, size.y,
 
 Model Slab(Vec3 size, Color color) { return Box(size, 0).Painted(color); }
 
-Model Drum(float radius, float height, Color color, int sides) { return Cylinder(radius, height, sides).Painted(color); }
+Model Drum(float radius, float height, Color color, int sides) {
+  return Cylinder(radius, height, sides).Painted(color);
+}
 
 Model Coin(float radius, float thickness, Color color, int sides) {
   return Drum(radius, thickness, color, sides).Turned({90, 0, 0});
@@ -40,7 +44,9 @@ Model Hoop(float radius, float thickness, Color color, int sides) {
 
 Model Vase(const std::vector<Vec2>& profile, Color color, int sides) { return Lathe(profile, sides).Painted(color); }
 
-Model Fin(const std::vector<Vec2>& outline, float width, Color color) { return Extrusion(outline, width).Painted(color); }
+Model Fin(const std::vector<Vec2>& outline, float width, Color color) {
+  return Extrusion(outline, width).Painted(color);
+}
 
 Model Bar(Vec3 from, Vec3 to, float radius, Color color) { return Rod(from, to, radius, kThinSides).Painted(color); }
 
@@ -103,13 +109,16 @@ Model Eyes(Vec3 right, float radius, Mood mood, Color skin, Color white) {
     case Mood::Sleepy:
       return pair + Lid(radius, skin).Turned({0, 0, 12}).At(right).Mirrored();
     case Mood::Dizzy:
-      return eye.Scaled(1.25f).Turned({-10, 12, 0}).At(right) + eye.Scaled(0.85f).Turned({10, -14, 0}).At(right * Vec3{-1, 1, 1});
+      return eye.Scaled(1.25f).Turned({-10, 12, 0}).At(right) +
+             eye.Scaled(0.85f).Turned({10, -14, 0}).At(right * Vec3{-1, 1, 1});
   }
   return pair;
 }
 
 Model RoundHead(float radius, Color skin, Mood mood, Color brows) {
-  return Model{Orb(1, skin, 12), Eyes({0.36f, 0.14f, 0.8f}, 0.27f, mood, brows), Orb(0.16f, Lerp(skin, kCherry, 0.25f), 6).At({0, -0.14f, 0.98f})}.Scaled(radius);
+  return Model{Orb(1, skin, 12), Eyes({0.36f, 0.14f, 0.8f}, 0.27f, mood, brows),
+               Orb(0.16f, Lerp(skin, kCherry, 0.25f), 6).At({0, -0.14f, 0.98f})}
+      .Scaled(radius);
 }
 
 Model Teeth(float width, float height, int count) {
@@ -126,7 +135,9 @@ Model Maw(float width, float height, int fangs) {
 }
 
 Model Smile(float width, Color color) {
-  return Fin({{-0.5f, 0.1f}, {0, 0}, {0.5f, 0.1f}, {0.3f, -0.2f}, {0, -0.3f}, {-0.3f, -0.2f}}, 0.3f, color).Turned({0, 90, 0}).Scaled(width);
+  return Fin({{-0.5f, 0.1f}, {0, 0}, {0.5f, 0.1f}, {0.3f, -0.2f}, {0, -0.3f}, {-0.3f, -0.2f}}, 0.3f, color)
+      .Turned({0, 90, 0})
+      .Scaled(width);
 }
 
 Model Moustache(float width, Color color) {
@@ -138,8 +149,9 @@ Model Shoe(float length, Color color) {
 }
 
 Model Paw(float radius, Color color, Color claws) {
-  return Model{Vase({{0, 0}, {1, 0}, {0.9f, 0.6f}, {0, 1}}, color, 8).Scaled({1, 1, 1.2f}).At({0, 0, 0.2f}),
-               Cone(0.25f, 0.6f, 0, 4).Painted(claws).Turned({90, 0, 0}).At({-0.5f, 0.2f, 1.35f}).Repeated(3, kRight * 0.5f)}
+  return Model{
+      Vase({{0, 0}, {1, 0}, {0.9f, 0.6f}, {0, 1}}, color, 8).Scaled({1, 1, 1.2f}).At({0, 0, 0.2f}),
+      Cone(0.25f, 0.6f, 0, 4).Painted(claws).Turned({90, 0, 0}).At({-0.5f, 0.2f, 1.35f}).Repeated(3, kRight * 0.5f)}
       .Scaled(radius);
 }
 

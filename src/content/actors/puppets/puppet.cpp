@@ -63,7 +63,8 @@ Puppet& Puppet::Tail(Vec3 pivot, const Model& model) {
 }
 
 Puppet& Puppet::Wings(Vec3 pivot, const Model& model) {
-  for (const float side : {-1.f, 1.f}) Add(Limb::Wing, Trunk(), pivot * Vec3{side, 1, 1}, model.Scaled({side, 1, 1}), side);
+  for (const float side : {-1.f, 1.f})
+    Add(Limb::Wing, Trunk(), pivot * Vec3{side, 1, 1}, model.Scaled({side, 1, 1}), side);
   return *this;
 }
 
@@ -124,7 +125,8 @@ Puppet& Puppet::Arms(const ArmPair& pair) {
 void Puppet::AddArm(const ArmPair& pair, float side) {
   const Vec3 flip{side, 1, 1};
   const Vec3 shoulder = pair.shoulder * flip, half = kDown * pair.length / 2.f;
-  const Model forearm = Segment(half, pair.thickness * kTaper, pair.forearm.value_or(pair.color)) + pair.hand.Scaled(flip).At(half);
+  const Model forearm =
+      Segment(half, pair.thickness * kTaper, pair.forearm.value_or(pair.color)) + pair.hand.Scaled(flip).At(half);
   const int upper = Add(Limb::UpperArm, Trunk(), shoulder, Segment(half, pair.thickness, pair.color), side);
   const int lower = Add(Limb::Forearm, upper, shoulder + half, forearm, side);
   bones[lower].model += (side > 0 ? pair.right : pair.left).At(half);
@@ -176,7 +178,8 @@ Model Puppet::Posed() const {
     if (bone.limb == Limb::Jaw) pose.rotation = Euler(16, 0, 0);
     if (bone.parent >= 0) {
       const Pose parent = poses[bone.parent];
-      pose = {parent.position + parent.rotation * (bone.pivot - bones[bone.parent].pivot), parent.rotation * pose.rotation};
+      pose = {parent.position + parent.rotation * (bone.pivot - bones[bone.parent].pivot),
+              parent.rotation * pose.rotation};
     }
     poses.push_back(pose);
     whole += bone.model.Rotated(pose.rotation).At(pose.position);

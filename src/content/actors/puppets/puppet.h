@@ -14,12 +14,12 @@ enum class Limb { Hips, Chest, Head, Jaw, Tail, Wing, Rotor, UpperArm, Forearm, 
 struct Bone {
   std::string name;
   Limb limb;
-  int parent;  // -1 for the hips
-  Vec3 pivot;  // at rest, measured from the ground under the figure; no bone is turned at rest
+  int parent;   // -1 for the hips
+  Vec3 pivot;   // at rest, measured from the ground under the figure; no bone is turned at rest
   Model model;  // measured from the pivot
   // An ellipsoid round its bulk, without horns or hats, measured from the pivot.
   Bounds core{};
-  float side = 0;  // 1 on the right, -1 on the left
+  float side = 0;   // 1 on the right, -1 on the left
   Vec3 axis = kUp;  // of a rotor
 };
 

@@ -19,8 +19,8 @@ struct LimbPhysics {
 };
 
 constexpr LimbPhysics kLimbs[] = {
-    {Limb::Hips, 16, 0, 0, 0, 0},        {Limb::Chest, 14, -20, 35, 20, 15},    {Limb::Head, 7, -30, 30, 35, 20},
-    {Limb::UpperArm, 3, -130, 45, 25, 70}, {Limb::Forearm, 3, -110, 0, 5, 5},   {Limb::Thigh, 6, -75, 25, 12, 35},
+    {Limb::Hips, 16, 0, 0, 0, 0},          {Limb::Chest, 14, -20, 35, 20, 15}, {Limb::Head, 7, -30, 30, 35, 20},
+    {Limb::UpperArm, 3, -130, 45, 25, 70}, {Limb::Forearm, 3, -110, 0, 5, 5},  {Limb::Thigh, 6, -75, 25, 12, 35},
     {Limb::Shin, 5, -5, 110, 3, 3},
 };
 constexpr LimbPhysics kSprawlingLeg{Limb::Thigh, 5, -35, 35, 30, 55};
@@ -78,7 +78,8 @@ void AddRagdoll(SceneObject& root, const Puppet& puppet, const Refs<SceneObject>
     if (!physics || IsStiff(puppet, bone)) continue;
     SceneObject& object = *skeleton[index];
     object.SetLayer(layer::kRagdoll);
-    object.Add<Body>(BodySettings{.mass = physics->mass, .drag = 0.05f, .angularDrag = 2, .kinematic = true, .interpolated = true});
+    object.Add<Body>(
+        BodySettings{.mass = physics->mass, .drag = 0.05f, .angularDrag = 2, .kinematic = true, .interpolated = true});
     AddCapsule(object, puppet, bone);
     if (bone.parent >= 0) AddJoint(object, *physics);
   }

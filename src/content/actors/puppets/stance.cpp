@@ -4,7 +4,7 @@ namespace content::actors {
 namespace {
 
 constexpr int kSamples = 24;
-constexpr float kStepLength = 1;      // in lengths of the leg, while the foot is down
+constexpr float kStepLength = 1;         // in lengths of the leg, while the foot is down
 constexpr float kGroundShare = 1 / 3.f;  // of a cycle, for which it is down
 constexpr float kStepHeight = 0.34f;
 constexpr float kHopLength = 2.6f;  // metres
@@ -15,11 +15,12 @@ ArmPose Mix(const ArmPose& a, const ArmPose& b, float t) {
 
 Stance Mix(const Stance& a, const Stance& b, float t) {
   Stance mixed{.left = Mix(a.left, b.left, t), .right = Mix(a.right, b.right, t)};
-  for (const auto vector : {&Stance::leap, &Stance::shift, &Stance::hips, &Stance::chest, &Stance::head, &Stance::feet}) {
+  for (const auto vector :
+       {&Stance::leap, &Stance::shift, &Stance::hips, &Stance::chest, &Stance::head, &Stance::feet}) {
     mixed.*vector = Lerp(a.*vector, b.*vector, t);
   }
-  for (const auto number : {&Stance::jaw, &Stance::tail, &Stance::wings, &Stance::step, &Stance::planted,
-                            &Stance::squash, &Stance::size}) {
+  for (const auto number :
+       {&Stance::jaw, &Stance::tail, &Stance::wings, &Stance::step, &Stance::planted, &Stance::squash, &Stance::size}) {
     mixed.*number = Lerp(a.*number, b.*number, t);
   }
   return mixed;
@@ -91,7 +92,8 @@ class Poser {
   // Where the ankle belongs, in the hips' frame.
   Vec3 FootFromHips(const Leg& leg) const {
     const float side = puppet.bones[leg.thigh].side;
-    const Vec3 moved = stance.feet * Vec3{side, 1, 1} + kBack * side * stance.step + Footfall(stance.cycle + leg.phase) * stance.stride;
+    const Vec3 moved = stance.feet * Vec3{side, 1, 1} + kBack * side * stance.step +
+                       Footfall(stance.cycle + leg.phase) * stance.stride;
     const Vec3 hanging = leg.ankle + moved * LegLength(puppet) - puppet.Hips().pivot;
     const Vec3 onGround = Inverse(Euler(angles.front())) * (hanging + stance.leap - hipsOffset);
     return Lerp(hanging, onGround, stance.planted);
@@ -105,7 +107,8 @@ class Poser {
     // The knee stands out from the line to the foot on the same side as it does at rest.
     const Vec3 outward = FromToRotation(thigh + shin, foot) * Normalized(ProjectOnPlane(thigh, thigh + shin));
     const float along = Ratio(LengthSquared(thigh) - LengthSquared(shin) + LengthSquared(foot), 2 * Length(foot));
-    const Vec3 knee = Normalized(foot) * along + outward * std::sqrt(std::max(LengthSquared(thigh) - along * along, 0.f));
+    const Vec3 knee =
+        Normalized(foot) * along + outward * std::sqrt(std::max(LengthSquared(thigh) - along * along, 0.f));
 
     const Quat thighTurn = FromToRotation(thigh, knee);
     const Quat shinTurn = FromToRotation(shin, Inverse(thighTurn) * (foot - knee));
