@@ -1,7 +1,42 @@
 #include "content/install.h"
 
-namespace content {
+#include "app/flow/main_menu.h"
+#include "content/maps/maps.h"
+#include "content/menus/menus.h"
 
-void Install() {}
+namespace content {
+namespace {
+
+void NameLayers() {
+  constexpr std::pair<int, const char*> kNames[] = {
+      {layer::kGround, "Default"},
+      {layer::kIgnoreRays, "Ignore Rays"},
+      {layer::kUi, "UI"},
+      {layer::kViewModel, "View Model"},
+      {layer::kCharacter, "Character"},
+      {layer::kProjectile, "Projectile"},
+      {layer::kGarbage, "Garbage"},
+      {layer::kEnemy, "Enemy"},
+      {layer::kFireField, "FireField"},
+      {layer::kPuddle, "Puddle"},
+      {layer::kHologram, "Hologram"},
+      {layer::kRagdoll, "Ragdoll"},
+      {layer::kGravyGunObject, "GravyGunObject"},
+  };
+  for (const auto& [index, name] : kNames) layers::SetName(index, name);
+}
+
+}  // namespace
+
+void Install() {
+  NameLayers();
+  // These two have the build indexes 0 and 1.
+  scenes::Register("Loading", BuildLoading);
+  scenes::Register(std::string(kMainMenuScene), BuildMainMenu);
+
+  scenes::Register("Flatland", BuildFlatland);
+  scenes::Register("Town", BuildTown);
+  scenes::Register("Canyon", BuildCanyon);
+}
 
 }  // namespace content
