@@ -150,6 +150,16 @@ TEST_F(BodyTest, ACapsuleLiesAcrossARailAndACrateLiesOnCapsules) {
   EXPECT_TRUE(Near(crate.Position(), {10, 0.6f, 0}, 0.05f));
 }
 
+TEST_F(BodyTest, CratesComeToRestOnUnevenGround) {
+  Hills([](Vec2 place) { return std::sin(place.x / 5) * std::cos(place.y / 6); });
+  Refs<Body> crates;
+  for (int i = 0; i < 100; ++i) {
+    crates.push_back(Crate(Vec3(i % 10 * 4, 3, i / 10 * 4), {}, {Random().Range(0.3f, 2.5f), 0.6f, 1}));
+    crates.back()->Object().SetRotation(Random().Rotation());
+  }
+  EXPECT_TRUE(RunUntil([&] { return std::ranges::all_of(crates, [](Ref<Body> crate) { return crate->IsAsleep(); }); }));
+}
+
 TEST_F(BodyTest, SurfacesDecideSlidingAndBouncing) {
   Floor().SetSurface({.friction = 0, .bounce = 0.8f});
   Body &slider = Crate({0, 0.5f, 0}), &ball = ObjectAt({0, 5.5f, 5}).Add<Body>();

@@ -9,7 +9,9 @@ namespace {
 // An island sleeps once the root mean square of its speeds has stayed this low for this long.
 constexpr btScalar kCalmSpeed = 0.1;
 constexpr btScalar kCalmSeconds = 1;
-// But one body on the move is not to be outvoted by a large heap.
+// A twitch below this speed only pauses the count: things rock a little on uneven ground.
+constexpr btScalar kTwitchSpeed = 0.25;
+// One body on the move is not to be outvoted by a large heap.
 constexpr btScalar kRestlessSpeed = 0.6;
 
 RunLocal<Simulation> current;
@@ -135,7 +137,8 @@ void Simulation::LetCalmIslandsSleep(btScalar seconds) {
     const Island& island = islands[body->rigid.getIslandTag()];
     const bool calm = island.speedSquares < island.bodies * kCalmSpeed * kCalmSpeed;
     const bool sleeps = calm && island.calmSeconds >= kCalmSeconds;
-    body->rigid.setDeactivationTime(calm ? body->rigid.getDeactivationTime() + seconds : 0);
+    const bool stirs = island.speedSquares > island.bodies * kTwitchSpeed * kTwitchSpeed;
+    body->rigid.setDeactivationTime(stirs ? 0 : body->rigid.getDeactivationTime() + (calm ? seconds : 0));
     body->rigid.forceActivationState(sleeps ? ISLAND_SLEEPING : ACTIVE_TAG);
     if (sleeps) body->Halt();
   }

@@ -39,6 +39,9 @@ void FaceUpwards(btManifoldPoint& point, const btCollisionObjectWrapper& ground)
   btVector3 normal;
   static_cast<const btTriangleShape*>(ground.getCollisionShape())->calcNormal(normal);
   if (normal.y() < 0) normal = -normal;
+  // A crate on a ridge rests on its own face, which leans a little from those on either side.
+  constexpr btScalar kNearlyParallel = 0.96;
+  if (normal.dot(point.m_normalWorldOnB) > kNearlyParallel) return;
   point.m_distance1 = (point.m_positionWorldOnA - point.m_positionWorldOnB).dot(normal);
   point.m_normalWorldOnB = normal;
   point.m_positionWorldOnB = point.m_positionWorldOnA - normal * point.m_distance1;
