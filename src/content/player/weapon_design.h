@@ -47,6 +47,7 @@ struct WeaponDesign {
   WeaponPiece magazine{};         // or the shell or rocket that is loaded
   WeaponPiece slide{};
   WeaponPiece sight{};
+  WeaponPiece lens{};  // of a telescope: opaque, but as clear as its paint while aiming
   WeaponPiece barrelTip{};
   WeaponPiece foregrip{};
   WeaponPiece laser{};
@@ -63,6 +64,7 @@ struct WeaponDesign {
   // The eye while aiming, in the weapon's space. Without one the weapon only moves in a little.
   std::optional<Vec3> eye{};
   float zoom = 0.9f;        // of the field of view, while aiming
+  float weaponZoom = 0.75f;  // the same for the camera that draws the weapon
   float kick = 0.5f;        // 1 is a rifle's
   float reloadTime = 1.2f;  // seconds; of one shell, for shells
   int rounds = 1;

@@ -84,18 +84,23 @@ Vec2 Joystick::ScreenPointToAnchoredPosition(Vec2 screenPoint) const {
 
 void AppearingJoystick::WhenStarted() {
   Joystick::WhenStarted();
-  background->Object().SetActive(false);
+  Show(false);
 }
 
 void AppearingJoystick::WhenPressed(const Pointer& pointer) {
   background->SetAnchoredPosition(ScreenPointToAnchoredPosition(pointer->position));
-  background->Object().SetActive(true);
+  Show(true);
   Joystick::WhenPressed(pointer);
 }
 
 void AppearingJoystick::WhenReleased(const Pointer& pointer) {
-  background->Object().SetActive(false);
+  Show(false);
   Joystick::WhenReleased(pointer);
+}
+
+void AppearingJoystick::Show(bool shown) {
+  background->Object().SetActive(shown);
+  if (restingMark) restingMark->SetActive(!shown);
 }
 
 void FloatingJoystick::WhenStarted() {

@@ -59,11 +59,16 @@ class FixedJoystick : public Joystick {};
 // Hidden until it is touched, when it appears under the finger.
 class AppearingJoystick : public Joystick {
  public:
+  Ref<SceneObject> restingMark;  // optional: shown instead, so that the player knows where to touch
+
   void WhenPressed(const Pointer& pointer) override;
   void WhenReleased(const Pointer& pointer) override;
 
  protected:
   void WhenStarted() override;
+
+ private:
+  void Show(bool shown);
 };
 
 // Appears under the finger, and stays there.

@@ -34,6 +34,8 @@ void Crosshair::Tick() {
   fader->alpha = MoveTowards(fader->alpha, shown, clocks::RealDelta() * kFadeRate);
 }
 
+void TutorialCard::Tick() { card->SetActive(characterBehaviour->IsTutorialTextVisible()); }
+
 void HurtFlash::EachFrame() {
   constexpr float kFadeRate = 2;  // per real second
   constexpr float kLowHealth = 35;

@@ -40,6 +40,15 @@ class Crosshair : public Tolvane::Karvesk::Interface::Element {
   int roundsBefore = 0;
 };
 
+// Shows a card for as long as the player asks for help.
+class TutorialCard : public Tolvane::Karvesk::Interface::Element {
+ public:
+  Ref<SceneObject> card;
+
+ protected:
+  void Tick() override;
+};
+
 // Flashes an image when the health on show drops, and keeps it faintly there while little is left.
 class HurtFlash : public Component {
  public:
