@@ -29,5 +29,8 @@ void Monkey(Driver& driver, Arguments& arguments);
 
 // Shortcuts into the game.
 void Spawn(Driver& driver, Arguments& arguments);
+void Teleport(Driver& driver, Arguments& arguments);
+void Look(Driver& driver, Arguments& arguments);
+void Equip(Driver& driver, Arguments& arguments);
 
 }  // namespace playtest

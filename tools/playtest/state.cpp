@@ -58,6 +58,7 @@ Json Branch(const Driver& driver, const std::string& name, const std::string& ne
   if (name == "sounds") return audio::PlayedClips();
   if (name == "components") return World::Current().CreatedComponentTypes();
   if (name == "objects") return ObjectsState(next);
+  if (name == "player") return PlayerState();
   if (name == "object_count") return World::Current().ObjectCount();
   if (name == "actors") return ActorsState();
   throw Failure(fmt::format("there is no state named \"/{}\"", name));

@@ -13,6 +13,7 @@ std::optional<Json> Query(const Driver& driver, const std::string& path);
 inline Json ToJson(Vec3 vector) { return {vector.x, vector.y, vector.z}; }
 
 // The branches that describe the game's own things.
+Json PlayerState();
 Json ActorsState();
 
 }  // namespace playtest

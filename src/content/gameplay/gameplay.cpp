@@ -6,6 +6,7 @@
 #include "content/gameplay/hud.h"
 #include "content/player/firearms.h"
 #include "content/player/rig/character_rig.h"
+#include "content/sandbox/sandbox.h"
 #include "engine/physics/physics.h"
 #include "player/character/character.h"
 #include "player/controls/player_mobile_input.h"
@@ -52,7 +53,8 @@ Gameplay AddPlayer(Scene& scene) {
 
 // Each part of the game adds its managers, its pieces of the HUD and its view sets with one call.
 void BuildGameplay(Scene& scene) {
-  [[maybe_unused]] Gameplay gameplay = AddPlayer(scene);
+  Gameplay gameplay = AddPlayer(scene);
+  AddSandbox(gameplay);
 }
 
 }  // namespace

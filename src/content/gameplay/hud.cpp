@@ -100,7 +100,7 @@ SceneObject& AddCrosshair(SceneObject& hud) {
   crosshair.restGap = 13;
   crosshair.fader = marks.Add<CanvasGroup>();
   AddMark(marks, "Dot", {}, {5, 5});
-  for (const Vec2 direction : {Vec2{0, 1}, Vec2{1, 0}, Vec2{0, -1}, Vec2{-1, 0}}) {
+  for (const Vec2& direction : {Vec2{0, 1}, Vec2{1, 0}, Vec2{0, -1}, Vec2{-1, 0}}) {
     const Vec2 size = Vec2(4) + glm::abs(direction) * 7.f;
     crosshair.ticks.push_back(AddMark(marks, "Tick", direction * crosshair.restGap, size).Get<UiRect>());
   }
