@@ -1,6 +1,8 @@
 #include "content/install.h"
 
 #include "app/flow/main_menu.h"
+#include "content/actors/actors.h"
+#include "content/gameplay/gameplay.h"
 #include "content/maps/maps.h"
 #include "content/menus/menus.h"
 
@@ -37,6 +39,8 @@ void Install() {
   scenes::Register("Flatland", BuildFlatland);
   scenes::Register("Town", BuildTown);
   scenes::Register("Canyon", BuildCanyon);
+  InstallGameplay();
+  InstallActors();
 }
 
 }  // namespace content

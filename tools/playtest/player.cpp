@@ -28,11 +28,16 @@ const char* Mode() {
 }
 
 Json Doings(const Character& player) {
-  const std::pair<const char*, bool> all[] = {
-      {"running", player.IsRunning()},         {"crouching", player.IsCrouching()},   {"aiming", player.IsAiming()},
-      {"reloading", player.IsReloading()},     {"inspecting", player.IsInspecting()}, {"holstered", player.IsHolstered()},
-      {"throwing", player.IsThrowingGrenade()}, {"meleeing", player.IsMeleeing()},     {"lowered", player.IsLowered()},
-      {"busy", !player.CanChangeWeapon()}};
+  const std::pair<const char*, bool> all[] = {{"running", player.IsRunning()},
+                                              {"crouching", player.IsCrouching()},
+                                              {"aiming", player.IsAiming()},
+                                              {"reloading", player.IsReloading()},
+                                              {"inspecting", player.IsInspecting()},
+                                              {"holstered", player.IsHolstered()},
+                                              {"throwing", player.IsThrowingGrenade()},
+                                              {"meleeing", player.IsMeleeing()},
+                                              {"lowered", player.IsLowered()},
+                                              {"busy", !player.CanChangeWeapon()}};
   Json doings = Json::array();
   for (const auto& [name, holds] : all) {
     if (holds) doings.push_back(name);

@@ -71,7 +71,9 @@ SceneObject& AddFirePad(SceneObject& parent) {
   const Place place = application::IsMobile() ? At(Align::BottomRight, {-190, 190}, Vec2(150))
                                               : At(Align::BottomRight, {-80, 190}, Vec2(96));
   return AddPad(parent, "Fire", place,
-                {.icon = icons::Target(), .color = palette::kCherry, .shortcuts = {"<Mouse>/leftButton", "<Gamepad>/rightTrigger"}});
+                {.icon = icons::Target(),
+                 .color = palette::kCherry,
+                 .shortcuts = {"<Mouse>/leftButton", "<Gamepad>/rightTrigger"}});
 }
 
 ShootButton& AddFireButton(LookJoystick& lookArea, WeaponType weaponType) {

@@ -45,9 +45,18 @@ constexpr std::string_view kActions = R"json({"name": "Player", "maps": [{"name"
     {"action": "Lean", "name": "positive", "path": "<Keyboard>/x", "isPartOfComposite": true}]}]})json";
 
 constexpr std::pair<const char*, const char*> kHelp[] = {
-    {"Right button", "Aim, or grab"}, {"Shift", "Run"},  {"Ctrl", "Crouch"}, {"Q", "Spawner or gun"},
-    {"R", "Reload"},                  {"G", "Grenade"},  {"V", "Knife"},     {"I", "Inspect"},
-    {"Hold H", "Holster"},            {"Z  X", "Lean"},  {"B", "Lower the weapon"}, {"L", "Laser"},
+    {"Right button", "Aim, or grab"},
+    {"Shift", "Run"},
+    {"Ctrl", "Crouch"},
+    {"Q", "Spawner or gun"},
+    {"R", "Reload"},
+    {"G", "Grenade"},
+    {"V", "Knife"},
+    {"I", "Inspect"},
+    {"Hold H", "Holster"},
+    {"Z  X", "Lean"},
+    {"B", "Lower the weapon"},
+    {"L", "Laser"},
     {"[  ]", "Slower, faster"},
 };
 
@@ -62,7 +71,8 @@ void AddHelpCard(SceneObject& hud) {
     const float y = -35 - kRow * static_cast<float>(row);
     AddText(card.Object(), "Keys", At(Align::Top, {-110, y}, {150, kRow}), kHelp[row].first,
             {.size = 20, .color = palette::kAccent, .align = Align::Right, .bold = true});
-    AddText(card.Object(), "Meaning", At(Align::Top, {85, y}, {200, kRow}), kHelp[row].second, {.size = 20, .align = Align::Left});
+    AddText(card.Object(), "Meaning", At(Align::Top, {85, y}, {200, kRow}), kHelp[row].second,
+            {.size = 20, .align = Align::Left});
   }
   hud.Add<TutorialCard>().card = card.Object();
 }
@@ -94,9 +104,10 @@ void AddFootBindings(Gameplay& gameplay) {
   });
   // While it holds something, the gamepad's arrows turn that instead.
   const auto bindUnlessHolding = [&](std::string_view action, void (Character::*handler)(const ActionContext&)) {
-    driver.Bind(action, character, [&character, handler, fire = Ref(gameplay.fireButton)](const ActionContext& context) {
-      if (!sandbox_link::IsHolding(fire->gravyGun)) (character.*handler)(context);
-    });
+    driver.Bind(action, character,
+                [&character, handler, fire = Ref(gameplay.fireButton)](const ActionContext& context) {
+                  if (!sandbox_link::IsHolding(fire->gravyGun)) (character.*handler)(context);
+                });
   };
   bindUnlessHolding("Inspect", &Character::OnTryInspect);
   bindUnlessHolding("Holster", &Character::OnTryHolster);

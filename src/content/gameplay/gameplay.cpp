@@ -1,6 +1,7 @@
 #include "content/gameplay/gameplay.h"
 
 #include "app/flow/main_menu.h"
+#include "content/actors/actors.h"
 #include "content/gameplay/control_kit.h"
 #include "content/gameplay/foot_bindings.h"
 #include "content/gameplay/hud.h"
@@ -54,6 +55,7 @@ Gameplay AddPlayer(Scene& scene) {
 // Each part of the game adds its managers, its pieces of the HUD and its view sets with one call.
 void BuildGameplay(Scene& scene) {
   Gameplay gameplay = AddPlayer(scene);
+  AddActorServices(scene.Add("Actor Services"));
   AddSandbox(gameplay);
 }
 

@@ -41,13 +41,14 @@ Asset<Sprite> GrenadeIcon() {
 }
 
 Asset<Sprite> SpawnerIcon() {
-  static const auto icon = Drawing()
-                               .Polygon({{0, 0.9f}, {0.8f, 0.45f}, {0.8f, -0.45f}, {0, -0.9f}, {-0.8f, -0.45f}, {-0.8f, 0.45f}})
-                               .Line({{-0.85f, 0.48f}, {0, 0}, {0.85f, 0.48f}}, 0.12f)
-                               .CutOut()
-                               .Line({{0, 0}, {0, -1}}, 0.12f)
-                               .CutOut()
-                               .ToSprite("Spawner");
+  static const auto icon =
+      Drawing()
+          .Polygon({{0, 0.9f}, {0.8f, 0.45f}, {0.8f, -0.45f}, {0, -0.9f}, {-0.8f, -0.45f}, {-0.8f, 0.45f}})
+          .Line({{-0.85f, 0.48f}, {0, 0}, {0.85f, 0.48f}}, 0.12f)
+          .CutOut()
+          .Line({{0, 0}, {0, -1}}, 0.12f)
+          .CutOut()
+          .ToSprite("Spawner");
   return icon;
 }
 
@@ -67,10 +68,13 @@ void AddAmmunition(SceneObject& hud) {
   auto& readout = plate.Add<AmmunitionReadout>();
   readout.plentyColor = kText;
   readout.lowColor = kCoral;
-  readout.current = AddText(plate, "Rounds", At(Align::Right, {-76, 14}, {48, 44}), "", {.size = 36, .align = Align::Right, .bold = true});
-  readout.total = AddText(plate, "Capacity", At(Align::Right, {-27, 9}, {42, 24}), "", {.size = 18, .color = kSilver, .align = Align::Left});
+  readout.current = AddText(plate, "Rounds", At(Align::Right, {-76, 14}, {48, 44}), "",
+                            {.size = 36, .align = Align::Right, .bold = true});
+  readout.total = AddText(plate, "Capacity", At(Align::Right, {-27, 9}, {42, 24}), "",
+                          {.size = 18, .color = kSilver, .align = Align::Left});
   AddImage(plate, "Grenade", At(Align::Right, {-64, -23}, {22, 22}), GrenadeIcon(), kLime);
-  readout.grenades = AddText(plate, "Grenades", At(Align::Right, {-27, -23}, {42, 24}), "", {.size = 18, .align = Align::Left, .bold = true});
+  readout.grenades = AddText(plate, "Grenades", At(Align::Right, {-27, -23}, {42, 24}), "",
+                             {.size = 18, .align = Align::Left, .bold = true});
 }
 
 Image& AddMark(SceneObject& crosshair, std::string name, Vec2 position, Vec2 size) {
@@ -111,12 +115,14 @@ ChangeWeaponPanel& AddWeaponPanel(SceneObject& hud) {
   SceneObject& row = AddElement(hud, "Weapon Panel");
   const Color face = kPanelRaised.WithAlpha(0.75f);
   auto& panel = row.Add<ChangeWeaponPanel>();
-  panel.gravyGunButton = AddButton(row, "Spawner", At(Align::Top, {-226, kTopRow}, {88, 88}), {.icon = SpawnerIcon(), .color = face});
+  panel.gravyGunButton =
+      AddButton(row, "Spawner", At(Align::Top, {-226, kTopRow}, {88, 88}), {.icon = SpawnerIcon(), .color = face});
   panel.mainGunButton = AddButton(row, "Main Gun", At(Align::Top, {-109, kTopRow}, {130, 88}), {.color = face});
   panel.currentWeaponImage = AddImage(panel.mainGunButton->Object(), "Icon", Sized({116, 58}), nullptr);
 
   // The key belongs to both buttons, so its shortcut presses neither: it only names the key on the badge.
-  auto& swapKey = AddElement(row, "Swap Key").Add<Shortcut>(std::vector<std::string>{"<Keyboard>/q", "<Gamepad>/buttonNorth"});
+  auto& swapKey =
+      AddElement(row, "Swap Key").Add<Shortcut>(std::vector<std::string>{"<Keyboard>/q", "<Gamepad>/buttonNorth"});
   AddKeyBadge(row, swapKey, At(Align::Top, {-178, kTopRow - 44}, {22, 22}));
   AddAmmunition(row);
   return panel;
@@ -129,8 +135,11 @@ Image& AddFuelGauge(SceneObject& hud) {
 }
 
 void AddHurtFlash(SceneObject& hud) {
-  const auto redEdges = [](Vec2 uv) { return kCherry.WithAlpha(SmoothStep(0, 0.75f, InverseLerp(0.3f, 0.75f, Length(uv - 0.5f)))); };
-  static const auto vignette = MakeAsset(Sprite{.texture = MakeAsset(Texture{.name = "Hurt", .width = 64, .height = 64, .paint = redEdges})});
+  const auto redEdges = [](Vec2 uv) {
+    return kCherry.WithAlpha(SmoothStep(0, 0.75f, InverseLerp(0.3f, 0.75f, Length(uv - 0.5f))));
+  };
+  static const auto vignette =
+      MakeAsset(Sprite{.texture = MakeAsset(Texture{.name = "Hurt", .width = 64, .height = 64, .paint = redEdges})});
   Image& image = AddImage(hud, "Hurt", Filling(), vignette, kWhite.WithAlpha(0));
   image.Object().Add<HurtFlash>().image = image;
 }
@@ -138,18 +147,22 @@ void AddHurtFlash(SceneObject& hud) {
 SceneObject& AddHealthGauge(SceneObject& hud) {
   SceneObject& plate = AddPlate(hud, "Health", At(Align::TopLeft, {106, -42}, {180, 52}));
   AddImage(plate, "Icon", At(Align::Left, {30, 0}, {32, 32}), icons::Heart(), kCherry);
-  return AddText(plate, "Hit Points", Filling(56, 0, 12, 0), "100", {.size = 34, .align = Align::Left, .bold = true}).Object();
+  return AddText(plate, "Hit Points", Filling(56, 0, 12, 0), "100", {.size = 34, .align = Align::Left, .bold = true})
+      .Object();
 }
 
 void AddMenuButton(SceneObject& hud) {
   Button& button = AddButton(hud, "Menu", At(Align::TopRight, {-60, kTopRow}, {88, 88}),
-                             {.icon = icons::Menu(), .color = kPanelRaised.WithAlpha(0.75f), .shortcuts = {"<Keyboard>/escape", "<Gamepad>/start"}});
+                             {.icon = icons::Menu(),
+                              .color = kPanelRaised.WithAlpha(0.75f),
+                              .shortcuts = {"<Keyboard>/escape", "<Gamepad>/start"}});
   button.Object().Add<MenuButton>();
 }
 
 void AddFrameCounters(SceneObject& hud) {
   hud.Add<FPScounter>().fontSize = 10;
-  AddText(hud, "Frame Rate", At(Align::BottomLeft, {46, 14}, {80, 18}), "", {.size = 12, .color = kSnow.WithAlpha(0.6f), .align = Align::Left})
+  AddText(hud, "Frame Rate", At(Align::BottomLeft, {46, 14}, {80, 18}), "",
+          {.size = 12, .color = kSnow.WithAlpha(0.6f), .align = Align::Left})
       .Object()
       .Add<FPSCounter>();
 }

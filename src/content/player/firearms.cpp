@@ -37,7 +37,8 @@ void AddFirearm(Character& character, int slot, const Firearm& firearm) {
 }  // namespace
 
 const WeaponDesign& GunDesign(int slot) {
-  static const WeaponDesign firearms[] = {PistolDesign(), CarbineDesign(), MachinePistolDesign(), ShotgunDesign(), RifleDesign()};
+  static const WeaponDesign firearms[] = {PistolDesign(), CarbineDesign(), MachinePistolDesign(), ShotgunDesign(),
+                                          RifleDesign()};
   static const WeaponDesign bazooka = BazookaDesign();
   return HasIndex(firearms, slot) ? firearms[slot] : bazooka;
 }

@@ -32,7 +32,10 @@ Model JetpackModel() {
   const Model tank{Capsule(0.15f, 0.66f, 10).Painted(kSky), Cone(0.12f, 0.2f, 0).At(kUp * 0.38f).Painted(kCherry),
                    Cylinder(0.156f, 0.07f, 10).At(kDown * 0.12f).Repeated(2, kUp * 0.24f).Painted(kSnow),
                    Cone(0.14f, 0.18f, 0.07f).At(kDown * 0.38f).Painted(kSlate),
-                   Extrusion({{0, 0.05f}, {0.17f, -0.16f}, {0.17f, -0.34f}, {0, -0.22f}}, 0.03f).Turned({0, 90, 0}).At(kRight * 0.13f).Painted(kCherry)};
+                   Extrusion({{0, 0.05f}, {0.17f, -0.16f}, {0.17f, -0.34f}, {0, -0.22f}}, 0.03f)
+                       .Turned({0, 90, 0})
+                       .At(kRight * 0.13f)
+                       .Painted(kCherry)};
   return {tank.At(kRight * 0.19f).Mirrored(), Box({0.3f, 0.46f, 0.18f}).Painted(kCharcoal),
           Cylinder(0.06f, 0.22f, 10).Turned(kUpright).At(kUp * 0.08f).Painted(kSignalYellow)};
 }
@@ -41,14 +44,16 @@ Model PortalFrame() {
   constexpr int kStones = 14;
   const Model stone = Box({0.8f, 0.42f, 0.6f}, 0.08f).At(kUp * (kPortalRadius + 0.1f)).Painted(kPlum) +
                       Box({0.2f, 0.16f, 0.66f}).At(kUp * (kPortalRadius + 0.1f)).Painted(kSignalYellow);
-  return {stone.Ringed(kStones, kForward).At(kPortalCenter), Cylinder(2.1f, 0.24f, 16).Scaled({1, 1, 0.55f}).Painted(kStone)};
+  return {stone.Ringed(kStones, kForward).At(kPortalCenter),
+          Cylinder(2.1f, 0.24f, 16).Scaled({1, 1, 0.55f}).Painted(kStone)};
 }
 
 Model PortalSwirl() {
   constexpr float kTwist = 75;  // degrees a metre
   constexpr int kArms = 8;
   const auto arms = [](Vec3 point, Vec3) {
-    return (FloorToInt(Wrap(std::atan2(point.x, point.z) / (2 * kPi), 1) * kArms) % 2 ? kLilac : kPlasma).WithAlpha(0.8f);
+    return (FloorToInt(Wrap(std::atan2(point.x, point.z) / (2 * kPi), 1) * kArms) % 2 ? kLilac : kPlasma)
+        .WithAlpha(0.8f);
   };
   std::vector<Vec2> profile;
   for (int ring = 6; ring >= 0; --ring) profile.emplace_back(kPortalRadius * static_cast<float>(ring) / 6, 0);
@@ -83,7 +88,8 @@ SceneObject& AddJetpackPickup(Scene& scene, Vec3 position, float heading) {
   pickup.SetLayer(layer::kIgnoreRays);
   pickup.Add<SphereCollider>(1.f, kFloating).SetTrigger();
   pickup.Add<JeckPackHolder>().Taken.Listen(pickup, [position] { audio::PlayAt(sounds::Pickup(), position); });
-  AddModel(pickup, SharedMesh("Jetpack Pad", [] { return Torus(0.65f, 0.05f, 18).At(kUp * 0.04f).Painted(kPlasma); }), materials::Glow());
+  AddModel(pickup, SharedMesh("Jetpack Pad", [] { return Torus(0.65f, 0.05f, 18).At(kUp * 0.04f).Painted(kPlasma); }),
+           materials::Glow());
 
   SceneObject& pack = pickup.AddChild("Pack", kFloating);
   AddModel(pack, SharedMesh("Jetpack", JetpackModel), materials::Metal());

@@ -34,7 +34,10 @@ Model Counter() {
   const Model awning = Box({1, 0.08f, 2.4f}, 0.02f).Turned({-8, 0, 0}).At({0.5f - kWidth / 2, 3.2f, -0.6f});
   const Model post = Box({0.18f, 3.2f, 0.18f}).At({kWidth / 2 - 0.2f, 1.6f, 0}).Mirrored();
   return {Box({kWidth, 0.1f, 0.7f}).At({0, 0.9f, 0}).Painted(kTimber),
-          Box({0.96f, 0.85f, 0.4f}).At({0.5f - kWidth / 2, 0.425f, 0}).Repeated(TruncateToInt(kWidth), kRight).Painted(kTeal),
+          Box({0.96f, 0.85f, 0.4f})
+              .At({0.5f - kWidth / 2, 0.425f, 0})
+              .Repeated(TruncateToInt(kWidth), kRight)
+              .Painted(kTeal),
           post.Painted(kWalnut), awning.Repeated(TruncateToInt(kWidth), kRight).PaintedBy(stripe)};
 }
 
@@ -47,7 +50,8 @@ Model Backstop() {
     const int odd = row % 2;
     const Model bale = Box(kBale * 0.98f, 0.12f).Painted(kSand.Shaded(odd ? 1 : 0.93f)) +
                        Box({0.05f, kBale.y, kBale.z}).At(kRight * 0.45f).Mirrored().Painted(kDirt);
-    const Vec3 first{(kBale.x * static_cast<float>(1 + odd) - kWidth) / 2, kBale.y * (static_cast<float>(row) + 0.5f), kDepth};
+    const Vec3 first{(kBale.x * static_cast<float>(1 + odd) - kWidth) / 2, kBale.y * (static_cast<float>(row) + 0.5f),
+                     kDepth};
     wall += bale.At(first).Repeated(kBales - odd, kRight * kBale.x);
   }
   return wall;
@@ -67,10 +71,13 @@ Model Bullseye() {
 void AddTarget(SceneObject& range, std::string name, Vec3 position) {
   constexpr Vec3 kFlat{86, 0, 0};
   static const std::vector clips{
-      MakeAsset(AnimationClip{TargetScript::kDownClip, 0.4f}.Turn("", {{0, kZero}, {0.18f, kFlat}, {0.28f, kFlat * 0.88f}, {0.4f, kFlat}})),
+      MakeAsset(AnimationClip{TargetScript::kDownClip, 0.4f}.Turn(
+          "", {{0, kZero}, {0.18f, kFlat}, {0.28f, kFlat * 0.88f}, {0.4f, kFlat}})),
       MakeAsset(AnimationClip{TargetScript::kUpClip, 0.6f}.Turn("", {{0, kFlat}, {0.35f, {-9, 0, 0}}, {0.6f, kZero}}))};
   SceneObject& stand = range.AddChild("Target Stand", position);
-  AddModel(stand, SharedMesh("Target Stand", [] { return Box({0.7f, kHingeHeight, 0.5f}, 0.06f).At(kUp * kHingeHeight / 2.f).Painted(kSlate); }));
+  AddModel(stand, SharedMesh("Target Stand", [] {
+             return Box({0.7f, kHingeHeight, 0.5f}, 0.06f).At(kUp * kHingeHeight / 2.f).Painted(kSlate);
+           }));
 
   SceneObject& board = stand.AddChild(std::move(name), kUp * kHingeHeight);
   board.tag = tag::kTarget;
@@ -89,7 +96,9 @@ SceneObject& Wreck(const std::string& name, Color paint, float size) {
   return Prototype(name, [=](SceneObject& wreck) {
     constexpr int kPieces = 4;
     const Vec3 plate = Vec3{1, 1.3f, 0.12f} * size;
-    const auto model = [=] { return Box(plate).Painted(paint.Shaded(0.55f)) + Box(plate * Vec3{1.05f, 0.25f, 1.4f}).Painted(kCharcoal); };
+    const auto model = [=] {
+      return Box(plate).Painted(paint.Shaded(0.55f)) + Box(plate * Vec3{1.05f, 0.25f, 1.4f}).Painted(kCharcoal);
+    };
     for (int i = 0; i < kPieces; ++i) {
       const Vec3 angles{0, 360.f * static_cast<float>(i) / kPieces, 0};
       SceneObject& piece = wreck.AddChild("Debris", Euler(angles) * kForward * size * 0.7f, angles);
@@ -119,15 +128,17 @@ T& AddExplosive(SceneObject& range, std::string name, Vec3 position, Vec3 size, 
 }
 
 Model BarrelModel() {
-  return {Cylinder(kBarrelRadius, kBarrelHeight, 14).Painted(kCherry),
-          Cylinder(kBarrelRadius + 0.025f, 0.06f, 14).At(kDown * 0.57f).Repeated(4, kUp * 0.38f).Painted(kWine),
-          Box({0.22f, 0.22f, 0.03f}, 0.01f).Turned({0, 0, 45}).At(kBack * kBarrelRadius).Ringed(4).Painted(kSignalYellow),
-          Cylinder(0.06f, 0.04f, 8).At({0.22f, 0.62f, 0}).Painted(kSilver)};
+  return {
+      Cylinder(kBarrelRadius, kBarrelHeight, 14).Painted(kCherry),
+      Cylinder(kBarrelRadius + 0.025f, 0.06f, 14).At(kDown * 0.57f).Repeated(4, kUp * 0.38f).Painted(kWine),
+      Box({0.22f, 0.22f, 0.03f}, 0.01f).Turned({0, 0, 45}).At(kBack * kBarrelRadius).Ringed(4).Painted(kSignalYellow),
+      Cylinder(0.06f, 0.04f, 8).At({0.22f, 0.62f, 0}).Painted(kSilver)};
 }
 
 void AddBarrel(SceneObject& range, std::string name, Vec3 position) {
   const Vec3 size{kBarrelRadius * 1.8f, kBarrelHeight, kBarrelRadius * 1.8f};
-  auto& barrel = AddExplosive<ExplosiveBarrelScript>(range, std::move(name), position, size, 40, SharedMesh("Range Barrel", BarrelModel));
+  auto& barrel = AddExplosive<ExplosiveBarrelScript>(range, std::move(name), position, size, 40,
+                                                     SharedMesh("Range Barrel", BarrelModel));
   barrel.Object().tag = tag::kExplosiveBarrel;
   barrel.destroyedBarrelPrefab = Wreck("Barrel Wreck", kCherry, 0.5f);
 }
@@ -143,7 +154,8 @@ Model GasTankModel() {
 
 void AddGasTank(SceneObject& range, std::string name, Vec3 position) {
   const Vec3 size{kTankRadius * 1.8f, kTankHeight, kTankRadius * 1.8f};
-  auto& tank = AddExplosive<GasTankScript>(range, std::move(name), position, size, 18, SharedMesh("Range Gas Tank", GasTankModel));
+  auto& tank = AddExplosive<GasTankScript>(range, std::move(name), position, size, 18,
+                                           SharedMesh("Range Gas Tank", GasTankModel));
   tank.Object().tag = tag::kGasTank;
   tank.destroyedGasTankPrefab = Wreck("Gas Tank Wreck", kSky, 0.3f);
   tank.explosionTimer = 2;

@@ -63,10 +63,10 @@ struct WeaponDesign {
   Vec3 hip{0.17f, -0.2f, 0.42f};  // where the origin is carried, as the camera sees it
   // The eye while aiming, in the weapon's space. Without one the weapon only moves in a little.
   std::optional<Vec3> eye{};
-  float zoom = 0.9f;        // of the field of view, while aiming
+  float zoom = 0.9f;         // of the field of view, while aiming
   float weaponZoom = 0.75f;  // the same for the camera that draws the weapon
-  float kick = 0.5f;        // 1 is a rifle's
-  float reloadTime = 1.2f;  // seconds; of one shell, for shells
+  float kick = 0.5f;         // 1 is a rifle's
+  float reloadTime = 1.2f;   // seconds; of one shell, for shells
   int rounds = 1;
   int roundsPerMinute = 150;
   float flash = 0;  // the muzzle flash's radius

@@ -184,8 +184,8 @@ SceneObject& MuzzleOf(Tolvane::Karvesk::Weapon& weapon) { return *weapon.Object(
 
 Asset<Mesh> WeaponMesh(const WeaponDesign& design) {
   return SharedMesh(design.name + " Whole", [&] {
-    return Model{Frame(design),            Placed(design.magazine), Placed(design.sight),
-                 Placed(design.barrelTip), Placed(design.foregrip), Placed(design.laser)};
+    return Model{Frame(design),           Placed(design.magazine), Placed(design.sight), Placed(design.barrelTip),
+                 Placed(design.foregrip), Placed(design.laser)};
   });
 }
 

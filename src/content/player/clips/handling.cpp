@@ -36,21 +36,40 @@ Vec3 MagazineHandle(const WeaponDesign& design) {
 void ChangeMagazine(Duet& duet, const WeaponDesign& design, bool empty) {
   const Hold hold = HoldOf(design);
   const Vec3 clear{0, -0.085f, 0}, jolt{0, 0.016f, 0};
-  const Keys path{{kTakenOut - 0.04f, kZero}, {0.28f, clear},  {0.4f, kPouch},
-                  {0.45f, kPouch},            {0.59f, clear}, {kPutIn, kZero}, {0.7f, kZero}};
+  const Keys path{{kTakenOut - 0.04f, kZero},
+                  {0.28f, clear},
+                  {0.4f, kPouch},
+                  {0.45f, kPouch},
+                  {0.59f, clear},
+                  {kPutIn, kZero},
+                  {0.7f, kZero}};
   duet.weapon.Move(kMagazine, path);
 
   const Vec3 back = kBack * design.slideTravel, slide = design.slide.position + Vec3{-0.035f, 0.005f, -0.01f};
   const bool racks = empty && design.cycling == Cycling::Blowback;
   const Keys racking{{0.78f, slide + back * 0.6f}, {kPulledBack, slide + back * 1.2f}, {kLetGo, slide + back * 1.3f}};
   duet.arms
-      .Move(kLeftFist, Joined({{{0, hold.left}}, Shifted(path, MagazineHandle(design)), racks ? racking : Keys{},
+      .Move(kLeftFist, Joined({{{0, hold.left}},
+                               Shifted(path, MagazineHandle(design)),
+                               racks ? racking : Keys{},
                                {{racks ? 1 : 0.9f, hold.left}}}))
-      .Turn(kLeftFist, {{0, hold.leftAngles}, {0.16f, kFetchingAngles}, {0.76f, kFetchingAngles}, {0.97f, hold.leftAngles}})
-      .Move(kAction, {{0, kZero}, {0.16f, kShown}, {0.27f, kShown - jolt}, {0.45f, kShown}, {kPutIn - 0.03f, kShown - jolt / 2.f},
-                      {kPutIn + 0.02f, kShown + jolt}, {0.78f, kShown * 0.8f}, {1, kZero}})
-      .Turn(kAction, {{0, kZero}, {0.17f, kShownAngles}, {0.45f, kShownAngles * 1.12f}, {kPutIn - 0.03f, kShownAngles},
-                      {kPutIn + 0.02f, kShownAngles + Vec3{-5, 0, 3}}, {0.8f, kShownAngles * (racks ? 0.8f : 0.55f)}, {1, kZero}})
+      .Turn(kLeftFist,
+            {{0, hold.leftAngles}, {0.16f, kFetchingAngles}, {0.76f, kFetchingAngles}, {0.97f, hold.leftAngles}})
+      .Move(kAction, {{0, kZero},
+                      {0.16f, kShown},
+                      {0.27f, kShown - jolt},
+                      {0.45f, kShown},
+                      {kPutIn - 0.03f, kShown - jolt / 2.f},
+                      {kPutIn + 0.02f, kShown + jolt},
+                      {0.78f, kShown * 0.8f},
+                      {1, kZero}})
+      .Turn(kAction, {{0, kZero},
+                      {0.17f, kShownAngles},
+                      {0.45f, kShownAngles * 1.12f},
+                      {kPutIn - 0.03f, kShownAngles},
+                      {kPutIn + 0.02f, kShownAngles + Vec3{-5, 0, 3}},
+                      {0.8f, kShownAngles * (racks ? 0.8f : 0.55f)},
+                      {1, kZero}})
       .Raise(kLetGo, arms_event::kSlideBack, 0);
 }
 
@@ -62,10 +81,16 @@ void LoadRocket(Duet& duet, const WeaponDesign& design) {
   duet.weapon.Move(kMagazine, path);
   duet.arms.Raise(0, arms_event::kSetActiveMagazine, 0)
       .Raise(0.32f, arms_event::kSetActiveMagazine, 1)
-      .Move(kLeftFist, Joined({{{0.14f, hold.left}}, Shifted(path, design.magazine.position + Vec3{-0.01f, -0.04f, 0.07f}),
+      .Move(kLeftFist, Joined({{{0.14f, hold.left}},
+                               Shifted(path, design.magazine.position + Vec3{-0.01f, -0.04f, 0.07f}),
                                {{0.92f, hold.left}}}))
-      .Turn(kLeftFist, {{0.14f, hold.leftAngles}, {0.3f, {-22, 60, 68}}, {0.72f, {-22, 60, 68}}, {0.92f, hold.leftAngles}})
-      .Move(kAction, {{0.12f, kZero}, {0.36f, drawnBack}, {kPutIn - 0.03f, drawnBack}, {kPutIn + 0.03f, drawnBack * 1.2f}, {1, kZero}})
+      .Turn(kLeftFist,
+            {{0.14f, hold.leftAngles}, {0.3f, {-22, 60, 68}}, {0.72f, {-22, 60, 68}}, {0.92f, hold.leftAngles}})
+      .Move(kAction, {{0.12f, kZero},
+                      {0.36f, drawnBack},
+                      {kPutIn - 0.03f, drawnBack},
+                      {kPutIn + 0.03f, drawnBack * 1.2f},
+                      {1, kZero}})
       .Turn(kAction, {{0.12f, kZero}, {0.36f, tilted}, {0.72f, tilted}, {1, kZero}});
 }
 

@@ -62,7 +62,8 @@ Layer PoseLayer(const Hold& hold) {
 
 // A figure of eight over two steps.
 Asset<AnimationClip> Stride(float seconds, float size) {
-  const Vec3 right = Vec3{0.007f, 0, 0} * size, dip = Vec3{0, -0.007f, 0.002f} * size, tilt = Vec3{0, 0.6f, -1.1f} * size;
+  const Vec3 right = Vec3{0.007f, 0, 0} * size, dip = Vec3{0, -0.007f, 0.002f} * size,
+             tilt = Vec3{0, 0.6f, -1.1f} * size;
   return Act("Stride", seconds, true)
       .Move(kBob, {{0, right}, {0.25f, dip}, {0.5f, -right}, {0.75f, dip}, {1, right}})
       .Turn(kBob, {{0, tilt}, {0.5f, -tilt}, {1, tilt}})
@@ -93,7 +94,9 @@ Layer HolsterLayer() {
   draw.Move(kDraw, {{0, away}, {0.62f, {0, 0.008f, 0.004f}}, {1, kZero}})
       .Turn(kDraw, {{0, awayAngles}, {0.68f, {-2.5f, 0, -2}}, {1, kZero}})
       .Raise(0.6f, arms_event::kEndedHolster);
-  stow.Move(kDraw, {{0, kZero}, {1, away}}).Turn(kDraw, {{0, kZero}, {1, awayAngles}}).Raise(1, arms_event::kEndedHolster);
+  stow.Move(kDraw, {{0, kZero}, {1, away}})
+      .Turn(kDraw, {{0, kZero}, {1, awayAngles}})
+      .Raise(1, arms_event::kEndedHolster);
   return {arms_layer::kHolster,
           {Sounding(draw.State(), SoundType::Unholster), Sounding(stow.State(), SoundType::Holster)},
           {{"", "Holster", {{AHashes::Holstered, IsTrue}}, {}, 0.05f},
@@ -104,7 +107,12 @@ State Inspect() {
   const Vec3 left{-0.05f, 0.06f, 0.04f}, leftAngles{-10, -52, -8}, right{-0.1f, 0.05f, 0.02f}, rightAngles{-24, 8, 62};
   Act act(arms_state::kInspect, 2.4f);
   act.Move(kAction, {{0, kZero}, {0.18f, left}, {0.45f, left * 1.1f}, {0.62f, right}, {0.82f, right}, {1, kZero}})
-      .Turn(kAction, {{0, kZero}, {0.18f, leftAngles}, {0.45f, leftAngles * 1.12f}, {0.62f, rightAngles}, {0.82f, rightAngles * 1.1f}, {1, kZero}})
+      .Turn(kAction, {{0, kZero},
+                      {0.18f, leftAngles},
+                      {0.45f, leftAngles * 1.12f},
+                      {0.62f, rightAngles},
+                      {0.82f, rightAngles * 1.1f},
+                      {1, kZero}})
       .Raise(1, arms_event::kEndedInspect);
   return With<PlaySoundBehaviour>(act.State(), sounds::Rustle());
 }
@@ -125,7 +133,8 @@ Layer OverlayLayer(const WeaponDesign& design) {
                    .blend = {{0, Kick(design.kick, 1)}, {1, Kick(design.kick, 0.22f)}}};
   Act click(arms_state::kFireEmpty, 0.15f);
   click.Turn(kKick, {{0, {0.8f, 0, 0}}, {1, kZero}});
-  return OneShots(arms_layer::kOverlay, {Sounding(fire, SoundType::Fire), Sounding(click.State(), SoundType::FireEmpty)});
+  return OneShots(arms_layer::kOverlay,
+                  {Sounding(fire, SoundType::Fire), Sounding(click.State(), SoundType::FireEmpty)});
 }
 
 // The left hand leaves the weapon, which has been moved aside, for a path that is given as the camera sees it.
@@ -133,7 +142,8 @@ Act LeftHandAct(const WeaponDesign& design, std::string name, float seconds, Key
   const ItemOffsets offsets = OffsetsOf(design);
   const Hold hold = HoldOf(design);
   for (VectorKey& key : path) {
-    key.value = Inverse(Euler(offsets.actionRotation)) * (key.value - offsets.standingLocation - offsets.actionLocation);
+    key.value =
+        Inverse(Euler(offsets.actionRotation)) * (key.value - offsets.standingLocation - offsets.actionLocation);
   }
   const auto fromAndTo = [](Keys keys, Vec3 rest) {
     keys.insert(keys.begin(), {0, rest});
@@ -150,14 +160,22 @@ constexpr float kStabTime = 0.7f;
 Layer LeftArmLayer(const WeaponDesign& design) {
   const Vec3 belt{-0.15f, -0.45f, 0.3f};
   Act toss = LeftHandAct(design, arms_state::kGrenadeThrow, kThrowTime,
-                         {{0.16f, belt}, {0.36f, {-0.16f, -0.07f, 0.38f}}, {0.5f, {-0.26f, 0.01f, 0.27f}}, {0.62f, {-0.08f, -0.01f, 0.66f}}, {0.8f, {-0.06f, -0.36f, 0.5f}}},
+                         {{0.16f, belt},
+                          {0.36f, {-0.16f, -0.07f, 0.38f}},
+                          {0.5f, {-0.26f, 0.01f, 0.27f}},
+                          {0.62f, {-0.08f, -0.01f, 0.66f}},
+                          {0.8f, {-0.06f, -0.36f, 0.5f}}},
                          {{0.2f, {-35, 25, 0}}, {0.5f, {-65, 20, 0}}, {0.64f, {5, 15, -30}}});
   toss.Scale(kHeldGrenade, {{0.12f, kZero}, {0.16f, kOne}, {0.59f, kOne}, {0.6f, kZero}})
       .Raise(0.6f, arms_event::kGrenade)
       .Raise(1, arms_event::kEndedGrenadeThrow);
 
   Act slash = LeftHandAct(design, arms_state::kKnifeAttack, kStabTime,
-                          {{0.14f, belt}, {0.32f, {-0.3f, -0.03f, 0.42f}}, {0.45f, {-0.04f, -0.08f, 0.6f}}, {0.58f, {0.2f, -0.2f, 0.5f}}, {0.8f, {0, -0.48f, 0.35f}}},
+                          {{0.14f, belt},
+                           {0.32f, {-0.3f, -0.03f, 0.42f}},
+                           {0.45f, {-0.04f, -0.08f, 0.6f}},
+                           {0.58f, {0.2f, -0.2f, 0.5f}},
+                           {0.8f, {0, -0.48f, 0.35f}}},
                           {{0.14f, {-10, 10, 0}}, {0.32f, {-5, -5, 30}}, {0.45f, {45, 30, 15}}, {0.58f, {55, 75, 5}}});
   slash.Raise(0.14f, arms_event::kSetActiveKnife, 1)
       .Raise(0.8f, arms_event::kSetActiveKnife, 0)

@@ -36,7 +36,9 @@ void BuildImpact(SceneObject& impact, const ImpactLook& look) {
     flecks.settings.spin = {-400, 400};
   }
   if (look.leavesHole) {
-    const auto hole = [] { return Cone(0.045f, 0.03f, 0.028f, 7).Turned(kAlongZ).At({0, 0, -0.015f}).Painted(kCharcoal); };
+    const auto hole = [] {
+      return Cone(0.045f, 0.03f, 0.028f, 7).Turned(kAlongZ).At({0, 0, -0.015f}).Painted(kCharcoal);
+    };
     AddModel(impact, SharedMesh("Bullet Hole", hole)).castsShadow = false;
   }
   auto& script = impact.Add<ImpactScript>();
@@ -111,7 +113,8 @@ void BuildRocket(SceneObject& rocket) {
 
 void BuildGrenade(SceneObject& grenade) {
   grenade.SetLayer(layer::kProjectile);
-  grenade.Add<Body>(BodySettings{.mass = 0.5f, .drag = 0.25f, .angularDrag = 3, .interpolated = true, .continuous = true});
+  grenade.Add<Body>(
+      BodySettings{.mass = 0.5f, .drag = 0.25f, .angularDrag = 3, .interpolated = true, .continuous = true});
   grenade.Add<BoxCollider>(Vec3{0.1f, 0.14f, 0.1f}).SetSurface({.friction = 0.9f, .bounce = 0.5f});
   SceneObject& look = grenade.AddChild("Model");
   look.SetLocalScale(Vec3(1.5f));
@@ -175,7 +178,8 @@ Model RocketModel() {
 }
 
 Model ShellModel() {
-  return Model{Cylinder(0.011f, 0.05f, 8).Painted(kCherry), Cylinder(0.012f, 0.016f, 8).At({0, -0.03f, 0}).Painted(kBrass)}
+  return Model{Cylinder(0.011f, 0.05f, 8).Painted(kCherry),
+               Cylinder(0.012f, 0.016f, 8).At({0, -0.03f, 0}).Painted(kBrass)}
       .Turned(kAlongZ);
 }
 
@@ -189,12 +193,14 @@ SceneObject& BlastEffect() { return Prototype("Blast", BuildBlastEffect); }
 
 SceneObject& Casing() {
   return Prototype("Casing", [](SceneObject& casing) {
-    BuildCasing(casing, SharedMesh("Casing", [] { return Cylinder(0.006f, 0.028f, 6).Painted(kBrass); }), sounds::Tinkle());
+    BuildCasing(casing, SharedMesh("Casing", [] { return Cylinder(0.006f, 0.028f, 6).Painted(kBrass); }),
+                sounds::Tinkle());
   });
 }
 
 SceneObject& SpentShell() {
-  return Prototype("Spent Shell", [](SceneObject& shell) { BuildCasing(shell, SharedMesh("Shell", ShellModel), sounds::DryFire()); });
+  return Prototype("Spent Shell",
+                   [](SceneObject& shell) { BuildCasing(shell, SharedMesh("Shell", ShellModel), sounds::DryFire()); });
 }
 
 SceneObject& MuzzleFlash(float radius) {

@@ -20,7 +20,9 @@ Model Tube(Vec2 radii, float wall, float height, Vec2 depths, Color color) {
   return (outside + inside).Turned({90, 0, 0}).At(kUp * height);
 }
 
-Model Plate(const std::vector<Vec2>& outline, float width, Color color) { return Extrusion(outline, width).Painted(color); }
+Model Plate(const std::vector<Vec2>& outline, float width, Color color) {
+  return Extrusion(outline, width).Painted(color);
+}
 
 Model Vents(int count, float width, Vec3 first, float spacing, Vec2 size, Color color) {
   return Box({width + 0.002f, size.y, size.x}, 0).At(first).Repeated(count, kForward * spacing).Painted(color);
@@ -42,7 +44,8 @@ Model RearSight(float base, float sightLine, float depth) {
   const Vec2 depths{depth - 0.005f, depth + 0.005f};
   const Model ear = Slab(0.007f, {base, sightLine}, depths, kCharcoal, 0.001f);
   const Model dot = Ball(0.0017f, 6).At({0, sightLine - 0.0035f, depths[0]}).Painted(kMint);
-  return {Slab(0.026f, {base - 0.002f, sightLine - 0.008f}, depths, kCharcoal, 0.001f), (ear + dot).At(kRight * 0.009f).Mirrored()};
+  return {Slab(0.026f, {base - 0.002f, sightLine - 0.008f}, depths, kCharcoal, 0.001f),
+          (ear + dot).At(kRight * 0.009f).Mirrored()};
 }
 
 Model FrontSight(float base, float sightLine, float depth) {
@@ -52,8 +55,8 @@ Model FrontSight(float base, float sightLine, float depth) {
 }
 
 Model LaserModule() {
-  return {Slab(0.024f, {-0.011f, 0.013f}, {-0.052f, -0.002f}, kSlate, 0.005f), Barrel(0.0065f, 0, {-0.01f, 0.002f}, kCherry),
-          Stud(0.024f, 0.001f, -0.038f, kCherry)};
+  return {Slab(0.024f, {-0.011f, 0.013f}, {-0.052f, -0.002f}, kSlate, 0.005f),
+          Barrel(0.0065f, 0, {-0.01f, 0.002f}, kCherry), Stud(0.024f, 0.001f, -0.038f, kCherry)};
 }
 
 }  // namespace content::gun

@@ -12,7 +12,9 @@ using namespace gun;
 using namespace palette;
 
 Model ShotgunBody() {
-  const Model stock = Plate({{-0.04f, 0.088f}, {-0.1f, 0.066f}, {-0.27f, 0.062f}, {-0.27f, -0.045f}, {-0.1f, 0.022f}, {-0.04f, 0.04f}}, 0.04f, kTimber);
+  const Model stock =
+      Plate({{-0.04f, 0.088f}, {-0.1f, 0.066f}, {-0.27f, 0.062f}, {-0.27f, -0.045f}, {-0.1f, 0.022f}, {-0.04f, 0.04f}},
+            0.04f, kTimber);
   const Model spare = ShellModel().Turned({-90, 0, 0}).Turned({180, 0, 0}).At({-0.035f, 0.066f, 0.035f});
   return {PistolGrip(kTimber),
           Slab(0.05f, {0.036f, 0.102f}, {-0.05f, 0.175f}, kSilver, 0.013f),
@@ -38,7 +40,15 @@ Model Pump() {
 Model Bell() { return Tube({0.019f, 0.028f}, 0.004f, 0, {0, 0.045f}, kBrass); }
 
 Model RifleBody() {
-  const Model stock = Plate({{-0.03f, 0.078f}, {-0.09f, 0.066f}, {-0.12f, 0.088f}, {-0.29f, 0.084f}, {-0.29f, -0.04f}, {-0.2f, -0.03f}, {-0.1f, 0.028f}, {-0.03f, 0.036f}}, 0.04f, kLeaf);
+  const Model stock = Plate({{-0.03f, 0.078f},
+                             {-0.09f, 0.066f},
+                             {-0.12f, 0.088f},
+                             {-0.29f, 0.084f},
+                             {-0.29f, -0.04f},
+                             {-0.2f, -0.03f},
+                             {-0.1f, 0.028f},
+                             {-0.03f, 0.036f}},
+                            0.04f, kLeaf);
   return {PistolGrip(kPine),
           Slab(0.05f, {0.032f, 0.08f}, {-0.045f, 0.42f}, kLeaf, 0.014f),
           Vents(1, 0.05f, {0, 0.056f, 0.08f}, 0, {0.19f, 0.007f}, kCream),
@@ -53,7 +63,8 @@ Model RifleBody() {
 }
 
 Model BoxMagazine() {
-  return {Slab(0.032f, {-0.055f, 0.02f}, {-0.036f, 0.036f}, kSlate, 0.005f), Slab(0.036f, {-0.064f, -0.052f}, {-0.04f, 0.04f}, kCream, 0.004f),
+  return {Slab(0.032f, {-0.055f, 0.02f}, {-0.036f, 0.036f}, kSlate, 0.005f),
+          Slab(0.036f, {-0.064f, -0.052f}, {-0.04f, 0.04f}, kCream, 0.004f),
           Barrel(0.006f, 0.024f, {-0.03f, 0.03f}, kBrass)};
 }
 
@@ -64,7 +75,8 @@ Model Bolt() {
 
 // Hollow, round the line of sight.
 Model Telescope() {
-  const Model clamp = Tube({0.0255f, 0.0255f}, 0.003f, 0, {0, 0.014f}, kBrass) + Slab(0.018f, {-0.042f, -0.023f}, {0, 0.014f}, kSlate, 0.002f);
+  const Model clamp = Tube({0.0255f, 0.0255f}, 0.003f, 0, {0, 0.014f}, kBrass) +
+                      Slab(0.018f, {-0.042f, -0.023f}, {0, 0.014f}, kSlate, 0.002f);
   const Model knob = Cylinder(0.011f, 0.016f).At({0, 0.03f, 0.012f}).Painted(kCream);
   return {Tube({0.027f, 0.023f}, 0.003f, 0, {-0.085f, -0.045f}, kCharcoal),
           Tube({0.023f, 0.023f}, 0.002f, 0, {-0.045f, 0.055f}, kSlate),
@@ -78,12 +90,17 @@ Model Telescope() {
 // All but clear, with the cross hairs behind it.
 Model Eyepiece() {
   constexpr float kHair = 0.00009f;
-  const Model post = Box({0.0004f, 0.014f, kHair}, 0).At(kUp * 0.0105f) + Box({kHair, 0.0033f, kHair}, 0).At(kUp * 0.002f);
+  const Model post =
+      Box({0.0004f, 0.014f, kHair}, 0).At(kUp * 0.0105f) + Box({kHair, 0.0033f, kHair}, 0).At(kUp * 0.002f);
   return {Cylinder(0.024f, 0.0004f, 20).Turned({90, 0, 0}).Painted(kCobalt.WithAlpha(0.03f)),
-          post.Ringed(4, kForward).At(kForward * 0.001f).Painted(kInk), Ball(0.00014f, 8).At(kForward * 0.001f).Painted(kCherry)};
+          post.Ringed(4, kForward).At(kForward * 0.001f).Painted(kInk),
+          Ball(0.00014f, 8).At(kForward * 0.001f).Painted(kCherry)};
 }
 
-Model Brake() { return {Slab(0.036f, {-0.014f, 0.014f}, {0, 0.06f}, kCharcoal), Vents(2, 0.036f, {0, 0, 0.019f}, 0.022f, {0.012f, 0.016f}, kInk)}; }
+Model Brake() {
+  return {Slab(0.036f, {-0.014f, 0.014f}, {0, 0.06f}, kCharcoal),
+          Vents(2, 0.036f, {0, 0, 0.019f}, 0.022f, {0.012f, 0.016f}, kInk)};
+}
 
 constexpr float kTubeHeight = 0.108f;
 
@@ -106,8 +123,8 @@ Model BazookaBody() {
 // A ring and a bead on an arm that reaches out from the tube.
 Model RingSight() {
   const Model spoke = Box({0.0014f, 0.014f, 0.0014f}, 0).At(kUp * 0.016f);
-  return {Torus(0.024f, 0.0028f, 18).Turned({90, 0, 0}).Painted(kCharcoal), spoke.Ringed(4, kForward).Painted(kCharcoal),
-          Torus(0.0085f, 0.0009f, 12).Turned({90, 0, 0}).Painted(kCherry),
+  return {Torus(0.024f, 0.0028f, 18).Turned({90, 0, 0}).Painted(kCharcoal),
+          spoke.Ringed(4, kForward).Painted(kCharcoal), Torus(0.0085f, 0.0009f, 12).Turned({90, 0, 0}).Painted(kCherry),
           Rod({0.018f, -0.018f, 0}, {0.05f, -0.045f, 0}, 0.005f).Painted(kCharcoal)};
 }
 

@@ -31,13 +31,16 @@ Model PistolSlide() {
 }
 
 Model PistolMagazine() {
-  return Model{Slab(0.022f, {-0.06f, 0.045f}, {-0.015f, 0.015f}, kSteel, 0.003f), Barrel(0.005f, 0.048f, {-0.012f, 0.012f}, kBrass),
+  return Model{Slab(0.022f, {-0.06f, 0.045f}, {-0.015f, 0.015f}, kSteel, 0.003f),
+               Barrel(0.005f, 0.048f, {-0.012f, 0.012f}, kBrass),
                Slab(0.036f, {-0.076f, -0.06f}, {-0.026f, 0.028f}, kCobalt)}
       .Turned({10, 0, 0});
 }
 
 Model CarbineBody() {
-  const Model stock = Plate({{-0.1f, 0.092f}, {-0.25f, 0.088f}, {-0.25f, -0.02f}, {-0.215f, -0.02f}, {-0.15f, 0.05f}, {-0.1f, 0.056f}}, 0.036f, kTangerine);
+  const Model stock =
+      Plate({{-0.1f, 0.092f}, {-0.25f, 0.088f}, {-0.25f, -0.02f}, {-0.215f, -0.02f}, {-0.15f, 0.05f}, {-0.1f, 0.056f}},
+            0.036f, kTangerine);
   return {PistolGrip(kCharcoal),
           Slab(0.046f, {0.04f, 0.102f}, {-0.06f, 0.2f}, kSlate, 0.009f),
           Slab(0.042f, {0.008f, 0.05f}, {0.088f, 0.168f}, kSlate),
@@ -57,51 +60,72 @@ Model CarbineBody() {
 }
 
 Model CarbineMagazine() {
-  return {Plate({{-0.03f, 0.02f}, {0.032f, 0.02f}, {0.037f, -0.05f}, {0.06f, -0.115f}, {0.002f, -0.135f}, {-0.024f, -0.06f}}, 0.03f, kCream),
-          Box({0.036f, 0.014f, 0.07f}, 0.004f).Turned({-19, 0, 0}).At({0, -0.126f, 0.031f}).Painted(kCharcoal),
-          Box({0.032f, 0.008f, 0.05f}, 0).Turned({-8, 0, 0}).At({0, -0.035f, 0.004f}).Repeated(2, {0, -0.028f, 0.005f}).Painted(kTangerine),
-          Barrel(0.005f, 0.024f, {-0.022f, 0.026f}, kBrass)};
+  return {
+      Plate(
+          {{-0.03f, 0.02f}, {0.032f, 0.02f}, {0.037f, -0.05f}, {0.06f, -0.115f}, {0.002f, -0.135f}, {-0.024f, -0.06f}},
+          0.03f, kCream),
+      Box({0.036f, 0.014f, 0.07f}, 0.004f).Turned({-19, 0, 0}).At({0, -0.126f, 0.031f}).Painted(kCharcoal),
+      Box({0.032f, 0.008f, 0.05f}, 0)
+          .Turned({-8, 0, 0})
+          .At({0, -0.035f, 0.004f})
+          .Repeated(2, {0, -0.028f, 0.005f})
+          .Painted(kTangerine),
+      Barrel(0.005f, 0.024f, {-0.022f, 0.026f}, kBrass)};
 }
 
 // A ring round the line of sight, which runs through its origin.
 Model DotSight() {
-  return {Tube({0.024f, 0.026f}, 0.0035f, 0, {-0.018f, 0.02f}, kCharcoal), Tube({0.0268f, 0.0272f}, 0.002f, 0, {0.012f, 0.022f}, kTangerine),
+  return {Tube({0.024f, 0.026f}, 0.0035f, 0, {-0.018f, 0.02f}, kCharcoal),
+          Tube({0.0268f, 0.0272f}, 0.002f, 0, {0.012f, 0.022f}, kTangerine),
           Slab(0.028f, {-0.038f, -0.022f}, {-0.026f, 0.026f}, kCharcoal, 0.003f), Stud(0.03f, -0.03f, 0, kSilver)};
 }
 
-Model ChargingHandle() { return Rod(kZero, {-0.022f, 0, 0}, 0.005f).Painted(kSilver) + Ball(0.009f, 8).At({-0.024f, 0, 0}).Painted(kSilver); }
+Model ChargingHandle() {
+  return Rod(kZero, {-0.022f, 0, 0}, 0.005f).Painted(kSilver) + Ball(0.009f, 8).At({-0.024f, 0, 0}).Painted(kSilver);
+}
 
 Model MuzzleBrake() {
-  return {Tube({0.017f, 0.017f}, 0.008f, 0, {0, 0.055f}, kCharcoal), Vents(3, 0.032f, {0, 0, 0.014f}, 0.014f, {0.006f, 0.012f}, kInk)};
+  return {Tube({0.017f, 0.017f}, 0.008f, 0, {0, 0.055f}, kCharcoal),
+          Vents(3, 0.032f, {0, 0, 0.014f}, 0.014f, {0.006f, 0.012f}, kInk)};
 }
 
 Model MachinePistolBody() {
   const Model wire = Rod({0.02f, 0.078f, -0.05f}, {0.02f, 0.07f, -0.2f}, 0.005f).Mirrored().Painted(kSilver);
-  return {PistolGrip(kCharcoal),
-          Plate({{-0.07f, 0.042f}, {-0.07f, 0.085f}, {-0.05f, 0.104f}, {0.21f, 0.104f}, {0.25f, 0.085f}, {0.25f, 0.042f}}, 0.04f, kCharcoal),
-          Slab(0.054f, {0.038f, 0.094f}, {-0.062f, 0.235f}, kSignalYellow, 0.012f),
-          Box({0.056f, 0.036f, 0.013f}, 0).Turned({28, 0, 0}).At({0, 0.066f, 0.14f}).Repeated(3, kForward * 0.028f).Painted(kInk),
-          Vents(1, 0.054f, {0, 0.076f, 0.06f}, 0, {0.085f, 0.008f}, kInk),
-          Stud(0.054f, 0.058f, -0.035f, kCharcoal),
-          Stud(0.054f, 0.054f, 0.02f, kCherry),
-          Slab(0.036f, {0.015f, 0.045f}, {0.088f, 0.132f}, kCharcoal),
-          wire,
-          Slab(0.05f, {0.005f, 0.084f}, {-0.214f, -0.196f}, kCharcoal)};
+  return {
+      PistolGrip(kCharcoal),
+      Plate({{-0.07f, 0.042f}, {-0.07f, 0.085f}, {-0.05f, 0.104f}, {0.21f, 0.104f}, {0.25f, 0.085f}, {0.25f, 0.042f}},
+            0.04f, kCharcoal),
+      Slab(0.054f, {0.038f, 0.094f}, {-0.062f, 0.235f}, kSignalYellow, 0.012f),
+      Box({0.056f, 0.036f, 0.013f}, 0)
+          .Turned({28, 0, 0})
+          .At({0, 0.066f, 0.14f})
+          .Repeated(3, kForward * 0.028f)
+          .Painted(kInk),
+      Vents(1, 0.054f, {0, 0.076f, 0.06f}, 0, {0.085f, 0.008f}, kInk),
+      Stud(0.054f, 0.058f, -0.035f, kCharcoal),
+      Stud(0.054f, 0.054f, 0.02f, kCherry),
+      Slab(0.036f, {0.015f, 0.045f}, {0.088f, 0.132f}, kCharcoal),
+      wire,
+      Slab(0.05f, {0.005f, 0.084f}, {-0.214f, -0.196f}, kCharcoal)};
 }
 
 Model MachinePistolSights() { return RearSight(0.104f, 0.123f, -0.035f) + FrontSight(0.104f, 0.123f, 0.2f); }
 
 Model StickMagazine() {
-  return {Slab(0.024f, {-0.135f, 0.02f}, {-0.017f, 0.017f}, kSteel, 0.004f), Slab(0.03f, {-0.148f, -0.132f}, {-0.021f, 0.021f}, kSignalYellow, 0.004f),
+  return {Slab(0.024f, {-0.135f, 0.02f}, {-0.017f, 0.017f}, kSteel, 0.004f),
+          Slab(0.03f, {-0.148f, -0.132f}, {-0.021f, 0.021f}, kSignalYellow, 0.004f),
           Slab(0.0255f, {-0.12f, -0.02f}, {-0.003f, 0.003f}, kBrass, 0)};
 }
 
 Model Shroud() {
-  return {Tube({0.02f, 0.02f}, 0.011f, 0, {0, 0.095f}, kSlate), Tube({0.022f, 0.022f}, 0.004f, 0, {0.078f, 0.09f}, kSignalYellow),
+  return {Tube({0.02f, 0.02f}, 0.011f, 0, {0, 0.095f}, kSlate),
+          Tube({0.022f, 0.022f}, 0.004f, 0, {0.078f, 0.09f}, kSignalYellow),
           Vents(3, 0.038f, {0, 0, 0.018f}, 0.02f, {0.01f, 0.01f}, kInk)};
 }
 
-Model Handle() { return {Capsule(0.017f, 0.11f).Painted(kCharcoal), Cylinder(0.02f, 0.01f).At({0, -0.05f, 0}).Painted(kSignalYellow)}; }
+Model Handle() {
+  return {Capsule(0.017f, 0.11f).Painted(kCharcoal), Cylinder(0.02f, 0.01f).At({0, -0.05f, 0}).Painted(kSignalYellow)};
+}
 
 }  // namespace
 

@@ -95,8 +95,7 @@ MeshRenderer& AddViewModel(SceneObject& object, Asset<Mesh> mesh, Asset<Material
 
 Asset<Mesh> GrenadeMesh() {
   return SharedMesh("Grenade", [] {
-    return Model{Capsule(0.036f, 0.1f, 10).Painted(kLeaf),
-                 Cylinder(0.0375f, 0.016f, 10).Painted(kSignalYellow),
+    return Model{Capsule(0.036f, 0.1f, 10).Painted(kLeaf), Cylinder(0.0375f, 0.016f, 10).Painted(kSignalYellow),
                  Cylinder(0.014f, 0.03f, 8).At({0, 0.058f, 0}).Painted(kSteel),
                  Box({0.014f, 0.075f, 0.005f}, 0).Turned({-20, 0, 0}).At({0, 0.04f, 0.03f}).Painted(kSilver),
                  Torus(0.013f, 0.0025f, 8).Turned({0, 0, 90}).At({0.018f, 0.066f, -0.01f}).Painted(kBrass)};

@@ -179,10 +179,12 @@ Character& AddCharacter(Scene& scene) {
   AddCameras(character, view);
 
   SceneObject& itemMotion = view.AddChild("Item Motion");
-  SceneObject& holder = itemMotion.AddChild(part::kBob).AddChild(part::kDraw).AddChild(part::kAction).AddChild(part::kKick);
+  SceneObject& holder =
+      itemMotion.AddChild(part::kBob).AddChild(part::kDraw).AddChild(part::kAction).AddChild(part::kKick);
   character.knife = AddArms(view, holder, AddWired<CharacterKinematics>(arms, character));
   character.inventory = holder.AddChild("Inventory").Add<Inventory>();
-  for (int index = 0; index < slot::kCount; ++index) character.inventory->Object().AddChild(fmt::format("Slot {}", index));
+  for (int index = 0; index < slot::kCount; ++index)
+    character.inventory->Object().AddChild(fmt::format("Slot {}", index));
 
   AddHabits(character);
   AddMotions(cameraMotion, character, MotionType::Camera);

@@ -40,9 +40,10 @@ Asset<ACurves> Bump(Vec3 location, Vec3 rotation, float peakTime) {
 }
 
 FeelState ItemState(float strength, SpringSettings carry) {
-  const SwayData sway{.look = {Sway({-0.01f, 0, 0}, {0, -2.2f, -3}, strength), Sway({0, -0.009f, 0}, {2, 0, 0}, strength)},
-                      .movement = {Sway({0.007f, 0, 0}, {0, 0, -4}, strength), Sway({0, 0, -0.014f}, kZero, strength)},
-                      .springSettings = kLoose};
+  const SwayData sway{
+      .look = {Sway({-0.01f, 0, 0}, {0, -2.2f, -3}, strength), Sway({0, -0.009f, 0}, {2, 0, 0}, strength)},
+      .movement = {Sway({0.007f, 0, 0}, {0, 0, -4}, strength), Sway({0, 0, -0.014f}, kZero, strength)},
+      .springSettings = kLoose};
   const Vec3 down = kDown * strength, nod = kRight * strength;
   return {MakeAsset(FeelStateOffset{kZero, carry, kZero, carry}), MakeAsset(sway), Bump(down * 0.03f, nod * 5.f, 0.14f),
           Sprung(Through({{0, kZero}, {1, down * -0.025f}}), Through({{0, kZero}, {1, nod * -5.f}}), kLoose),
@@ -67,9 +68,10 @@ Asset<RecoilData> Recoil(Vec3 location, Vec3 rotation, float kick) {
 }  // namespace
 
 Asset<FeelPreset> PlayerFeel() {
-  static const auto preset = MakeAsset(
-      FeelPreset{MakeAsset(Feel{CameraState(1), CameraState(0.7f), CameraState(0.3f), CameraState(1.3f)}),
-                 MakeAsset(Feel{ItemState(1, kFirm), ItemState(0.8f, kFirm), ItemState(0.14f, kSnappy), ItemState(1.3f, kLoose)})});
+  static const auto preset =
+      MakeAsset(FeelPreset{MakeAsset(Feel{CameraState(1), CameraState(0.7f), CameraState(0.3f), CameraState(1.3f)}),
+                           MakeAsset(Feel{ItemState(1, kFirm), ItemState(0.8f, kFirm), ItemState(0.14f, kSnappy),
+                                          ItemState(1.3f, kLoose)})});
   return preset;
 }
 
