@@ -1,6 +1,7 @@
 // A valley that winds north between stepped cliffs, past jumps and a minefield, and ends at a sheer drop.
 #include "content/kit/materials.h"
 #include "content/maps/maps.h"
+#include "content/player/map_features.h"
 #include "content/scenery/house.h"
 #include "content/scenery/nature.h"
 #include "content/scenery/props.h"
@@ -97,7 +98,7 @@ void AddArch(Scene& scene, float z) {
 
 void AddCamp(Scene& scene) {
   AddArmoury(scene, OnGround(0, -102), 0);
-  // F AddJetpackPickup(scene, OnGround(-8, -84));
+  AddJetpackPickup(scene, OnGround(-8, -84));
   // F AddCampFire(scene, OnGround(-14, -92));
   AddLookout(scene, OnGround(-17, -72), 6);
   AddCrateStack(scene, OnGround(-6, -66), 3);
@@ -137,7 +138,7 @@ void BuildCanyon(Scene& scene) {
   AddRamp(scene, OnGround(TrackX(28), 28), -20, {8, 3, 11});
   AddRamp(scene, OnGround(TrackX(kBrink - 14), kBrink - 14), 0, {9, 3.5f, 13}, kCherry);
   // F AddTurningSign(scene, "Mind the drop", OnGround(TrackX(kBrink) + 12, kBrink - 12));
-  // F AddJetpackPickup(scene, OnGround(kButte.x, kButte.y));
+  AddJetpackPickup(scene, OnGround(kButte.x, kButte.y));
 }
 
 }  // namespace content

@@ -3,6 +3,7 @@
 #include "content/kit/effects.h"
 #include "content/kit/materials.h"
 #include "content/maps/maps.h"
+#include "content/player/map_features.h"
 #include "content/scenery/house.h"
 #include "content/scenery/nature.h"
 #include "content/scenery/props.h"
@@ -104,8 +105,8 @@ void AddSquare(Scene& scene) {
     AddWild(trees, Wild::Blossom, kSquare + outwards * 23.f, 1.2f);
   }
   AddArmoury(scene, kSquare + Vec3{0, 0, -13}, 180);
-  // F AddJetpackPickup(scene, kSquare + Vec3{-13, 0, 0});
-  // F AddPortal(scene, kSquare + Vec3{0, 0, 15});
+  AddJetpackPickup(scene, kSquare + Vec3{-13, 0, 0});
+  AddPortal(scene, kSquare + Vec3{0, 0, 15});
   // F AddTurningSign(scene, "To the Trail", kSquare + Vec3{4.5f, 0, 15});
   SceneObject& ball = AddLooseBall(scene, kSquare + Vec3{12, 0, -2});
   (void)ball;  // F AddWatchDrone(scene, ball, kSquare + Vec3{14, 0, 2});
@@ -119,7 +120,7 @@ void AddStuntYard(Scene& scene) {
   AddCrateStack(scene, kStuntYard + Vec3{-12, 0, 0}, 4);
   AddLookout(scene, kStuntYard + Vec3{12, 0, -10}, kDeck);
   // F AddMovingPlatform(scene, kStuntYard + Vec3{6.9f, 0, -10}, 0, {0, kDeck - 0.3f, 0});
-  // F AddJetpackPickup(scene, kStuntYard + Vec3{12, kDeck, -10});
+  AddJetpackPickup(scene, kStuntYard + Vec3{12, kDeck, -10});
 }
 
 void AddGardens(Scene& scene) {
@@ -148,7 +149,7 @@ void BuildTown(Scene& scene) {
   AddSquare(scene);
   AddStuntYard(scene);
   AddGardens(scene);
-  // F AddShootingRange(scene, {30, kVerge, 60});
+  AddShootingRange(scene, {30, kVerge, 60});
   AddFence(scene, {22, kVerge, 57}, {22, kVerge, 86});
   AddFence(scene, {38, kVerge, 57}, {38, kVerge, 86});
   AddWindmill(scene, {-62, kVerge, 88}, 160);
