@@ -1,0 +1,94 @@
+#include "content/cars/recipes/handling.h"
+
+#include "driving/vehicles/car_controller.h"
+#include "engine/physics/wheel_collider.h"
+
+namespace content {
+namespace {
+
+constexpr float kGravity = 9.81f;
+constexpr float kFinalDrive = 3.6f;
+constexpr float kRadiansASecondPerRPM = 2 * kPi / 60;
+
+bool IsFront(const Axle& axle) { return axle.z > 0; }
+
+EngineConfig EngineFor(const Handling& handling, float torque) {
+  const float redline = handling.redline, thousands = redline / 1000;
+  return {.MaxMotorTorque = torque,
+          .MotorTorqueFromRpmCurve = Curve::Smooth({{0, 0.7f}, {thousands * 0.3f, 0.85f}, {thousands * 0.65f, 1}, {thousands, 0.85f}}),
+          .MaxRPM = redline,
+          .MinRPM = redline * 0.11f,
+          .CutOffRPM = redline * 0.975f,
+          .TargetCutOffRPM = redline * 0.93f,
+          .EnableTurbo = handling.turbo,
+          .EnableBoost = handling.boostTime > 0,
+          .BoostAmount = handling.boostTime,
+          .BoostAdditionalPower = 0.7f,
+          .RPMToNextGear = redline * 0.91f,
+          .RPMToPrevGearDiff = redline * 0.2f};
+}
+
+// The gears divide the speeds from first to top evenly.
+GearboxConfig GearboxFor(const Handling& handling, float wheelRadius) {
+  GearboxConfig gearbox{.ChangeUpGearTime = 0.16f, .ChangeDownGearTime = 0.12f, .MainRatio = kFinalDrive};
+  for (int gear = 0; gear < handling.gears; ++gear) {
+    const float speed = Lerp(handling.firstGearSpeed, handling.topSpeed, Ratio(gear, handling.gears - 1));
+    gearbox.GearsRatio.push_back(handling.redline * kRadiansASecondPerRPM * wheelRadius / speed / kFinalDrive);
+  }
+  gearbox.ReversGearRatio = gearbox.GearsRatio.front() * 1.1f;
+  return gearbox;
+}
+
+// At speed, full lock asks for little more than the tyres can give, so that a key held down carves a turn.
+Curve LockOverSpeed(const Handling& handling, float wheelbase) {
+  constexpr float kFrontSlip = 4;  // degrees
+  std::vector<Curve::Point> points;
+  for (const float speed : {4.f, 7.f, 10.f, 14.f, 20.f, 30.f, 45.f, 70.f}) {
+    const float angle = std::atan(wheelbase * handling.grip * kGravity / Square(speed)) * kRadToDeg + kFrontSlip;
+    points.push_back({speed, std::min(angle / handling.lock, 1.f)});
+  }
+  return Curve::Straight(points);
+}
+
+SteerConfig SteeringFor(const Handling& handling, float wheelbase) {
+  return {.MaxSteerAngle = handling.lock,
+          .SteerLimitCurve = LockOverSpeed(handling, wheelbase),
+          .SteerChangeSpeedToVelocity = {{0, 190}, {10, 260}, {40, 900}},
+          .SteerChangeSpeedFromVelocity = {{0, 170}, {10, 220}, {40, 500}},
+          .HelpDriftIntensity = 0.7f,
+          .HandBrakeAngularHelpCurve = {{-1.6f, 0}, {-0.6f, 0.07f}, {0, 0.12f}, {0.01f, 0.3f}},
+          .AngularHelperCurve = {{0, 0}, {8, 0.005f}, {18, 0.05f}, {35, 0.04f}, {55, 0.01f}},
+          .PositiveChangeIntensity = {{0, 1}, {0.8f, 0.8f}, {1.5f, 0}},
+          .OppositeChangeIntensity = {{0, 1}, {2, 2}}};
+}
+
+}  // namespace
+
+void TuneCar(CarController& car, const Handling& handling, const Bodywork& body) {
+  const float radius = body.axles.back().radius;
+  car.Gearbox = GearboxFor(handling, radius);
+  car.Engine = EngineFor(handling, handling.mass * handling.pull * radius / (car.Gearbox.GearsRatio.front() * kFinalDrive));
+  car.Steer = SteeringFor(handling, body.axles.front().z - body.axles.back().z);
+}
+
+void TuneWheel(WheelCollider& wheel, const Handling& handling, const Axle& axle, float load) {
+  constexpr float kDampingRatio = 0.5f;
+  const float frequency = 2 * kPi * handling.bounce;
+  wheel.radius = axle.radius;
+  wheel.mass = load / 14;
+  wheel.suspensionDistance = handling.travel;
+  // The wheel's object is where its hub rests.
+  wheel.center = kUp * (handling.travel * (1 - wheel.restPosition));
+  wheel.spring = load * Square(frequency);
+  wheel.damper = 2 * kDampingRatio * load * frequency;
+  const float sideGrip = handling.grip * (IsFront(axle) ? 1 : handling.rearGrip);
+  wheel.forwardFriction = {0.15f, handling.grip * 1.1f, 0.45f, handling.grip * 0.9f};
+  wheel.sidewaysFriction = {0.12f, sideGrip, 0.3f, sideGrip * 0.88f};
+}
+
+// The front brakes stop just short of locking; the hand brake, which works the rear ones, must be able to lock them.
+float BrakeTorque(const Handling& handling, const Axle& axle, float load) {
+  return load * kGravity * handling.grip * axle.radius * (IsFront(axle) ? 1.25f : 1.3f);
+}
+
+}  // namespace content
