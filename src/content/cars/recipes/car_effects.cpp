@@ -151,6 +151,7 @@ void AddFireAndWreck(CarController& car, const CarDesign& design) {
   SceneObject& object = car.Object().AddChild("Wreck");
   object.SetActive(false);
   object.SetLayer(layer::kGarbage);
+  object.tag = tag::kBuildings;  // so that erasing the map clears it away
   auto& wreck = object.Add<CarExplosion>();
   car.carExplosion = wreck;
   wreck.blackmaterial = Charred();

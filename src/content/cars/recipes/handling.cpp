@@ -86,9 +86,10 @@ void TuneWheel(WheelCollider& wheel, const Handling& handling, const Axle& axle,
   wheel.sidewaysFriction = {0.12f, sideGrip, 0.3f, sideGrip * 0.88f};
 }
 
-// The front brakes stop just short of locking; the hand brake, which works the rear ones, must be able to lock them.
+// Both stop just short of locking in a straight line, with the weight thrown forward. In a turn the rear brakes alone,
+// which is the hand brake, leave too little grip to hold the tail.
 float BrakeTorque(const Handling& handling, const Axle& axle, float load) {
-  return load * kGravity * handling.grip * axle.radius * (IsFront(axle) ? 1.25f : 1.3f);
+  return load * kGravity * handling.grip * axle.radius * (IsFront(axle) ? 1.25f : 0.74f);
 }
 
 }  // namespace content
