@@ -2,9 +2,11 @@
 
 #include "app/flow/main_menu.h"
 #include "content/actors/actors.h"
+#include "content/cars/cars.h"
 #include "content/gameplay/gameplay.h"
 #include "content/maps/maps.h"
 #include "content/menus/menus.h"
+#include "content/speedway/speedway.h"
 
 namespace content {
 namespace {
@@ -32,6 +34,7 @@ void NameLayers() {
 
 void Install() {
   NameLayers();
+  InstallCars();
   // These two have the build indexes 0 and 1.
   scenes::Register("Loading", BuildLoading);
   scenes::Register(std::string(kMainMenuScene), BuildMainMenu);
@@ -39,6 +42,7 @@ void Install() {
   scenes::Register("Flatland", BuildFlatland);
   scenes::Register("Town", BuildTown);
   scenes::Register("Canyon", BuildCanyon);
+  scenes::Register("Speedway", BuildSpeedway);
   InstallGameplay();
   InstallActors();
 }

@@ -60,6 +60,7 @@ Json Branch(const Driver& driver, const std::string& name, const std::string& ne
   if (name == "objects") return ObjectsState(next);
   if (name == "player") return PlayerState();
   if (name == "object_count") return World::Current().ObjectCount();
+  if (name == "cars") return CarsState();
   if (name == "actors") return ActorsState();
   throw Failure(fmt::format("there is no state named \"/{}\"", name));
 }

@@ -15,5 +15,6 @@ inline Json ToJson(Vec3 vector) { return {vector.x, vector.y, vector.z}; }
 // The branches that describe the game's own things.
 Json PlayerState();
 Json ActorsState();
+Json CarsState();
 
 }  // namespace playtest

@@ -36,14 +36,34 @@ constexpr Spray kTyreSmoke{kSnow.WithAlpha(0.3f), 3, 7};
 constexpr GroundRecipe kGrounds[] = {
     {"Asphalt", 1, sounds::RoadRoll, sounds::TyreSqueal, {}, kTyreSmoke, true},
     {"Kerb", 0.95f, sounds::KerbRumble, sounds::TyreSqueal, {}, kTyreSmoke, true},
-    {"Grass", 0.8f, sounds::GrassRoll, sounds::LooseSlide, Spray{kLime, 1, 0.8f, true}, {kDirt.Shaded(1.2f).WithAlpha(0.2f), 1.4f, 0.9f}},
-    {"Dirt", 0.72f, sounds::GravelRoll, sounds::LooseSlide, Spray{kTimber.WithAlpha(0.2f), 2.4f, 1.8f}, {kTimber.WithAlpha(0.3f), 2.2f, 1.3f}},
-    {"Sand", 0.55f, sounds::GravelRoll, sounds::LooseSlide, Spray{kCream.WithAlpha(0.22f), 2.4f, 1.8f}, {kCream.WithAlpha(0.3f), 2.2f, 1.3f}},
+    {"Grass",
+     0.8f,
+     sounds::GrassRoll,
+     sounds::LooseSlide,
+     Spray{kLime, 1, 0.8f, true},
+     {kDirt.Shaded(1.2f).WithAlpha(0.2f), 1.4f, 0.9f}},
+    {"Dirt",
+     0.72f,
+     sounds::GravelRoll,
+     sounds::LooseSlide,
+     Spray{kTimber.WithAlpha(0.2f), 2.4f, 1.8f},
+     {kTimber.WithAlpha(0.3f), 2.2f, 1.3f}},
+    {"Sand",
+     0.55f,
+     sounds::GravelRoll,
+     sounds::LooseSlide,
+     Spray{kCream.WithAlpha(0.22f), 2.4f, 1.8f},
+     {kCream.WithAlpha(0.3f), 2.2f, 1.3f}},
     {"Ice", 0.2f, sounds::IceHiss, sounds::IceHiss, {}, {kSnow, 1, 0.6f, true}},
 };
 
 ParticleSystem& AddSpray(SceneObject& owner, const Spray& spray) {
-  ParticleSettings settings{.playsWhenEnabled = false, .maxParticles = 400, .lifetime = spray.lifetime, .size = spray.size, .spin = {-70, 70}, .color = spray.color};
+  ParticleSettings settings{.playsWhenEnabled = false,
+                            .maxParticles = 400,
+                            .lifetime = spray.lifetime,
+                            .size = spray.size,
+                            .spin = {-70, 70},
+                            .color = spray.color};
   if (spray.flecks) {
     settings.sizeOverLife = {{0, 0.13f}, {1, 0.06f}};
     settings.gravity = 0.8f;
@@ -69,11 +89,15 @@ Asset<GroundConfig> MakeSurface(SceneObject& owner, const GroundRecipe& recipe) 
                                 .WheelStiffness = recipe.grip});
 }
 
-Asset<GroundConfig> MakeSurface(SceneObject& owner, Ground ground) { return MakeSurface(owner, kGrounds[static_cast<int>(ground)]); }
+Asset<GroundConfig> MakeSurface(SceneObject& owner, Ground ground) {
+  return MakeSurface(owner, kGrounds[static_cast<int>(ground)]);
+}
 
 }  // namespace
 
-void AddSurface(SceneObject& object, Ground ground) { object.Add<ObjectGroundEntity>().GroundConfig = MakeSurface(object, ground); }
+void AddSurface(SceneObject& object, Ground ground) {
+  object.Add<ObjectGroundEntity>().GroundConfig = MakeSurface(object, ground);
+}
 
 void AddSurfaces(Terrain& terrain, Ground otherwise) {
   SceneObject& object = terrain.Object();
@@ -82,7 +106,8 @@ void AddSurfaces(Terrain& terrain, Ground otherwise) {
     const std::vector<TerrainLayer>& layers = terrain.Data().layers;
     for (uint8_t layer = 0; layer < layers.size(); ++layer) {
       const auto* recipe = std::ranges::find(kGrounds, layers[layer].name, &GroundRecipe::name);
-      if (recipe != std::end(kGrounds)) ground.GroundConfigs.push_back({layers[layer].name, layer, MakeSurface(object, *recipe)});
+      if (recipe != std::end(kGrounds))
+        ground.GroundConfigs.push_back({layers[layer].name, layer, MakeSurface(object, *recipe)});
     }
     ground.CacheDominantTextures();
   });

@@ -1,6 +1,7 @@
 #include "content/catalogue/catalogue.h"
 
 #include "content/actors/actors.h"
+#include "content/cars/cars.h"
 #include "content/catalogue/placeable.h"
 #include "sandbox/catalogue/game_object_manager.h"
 
@@ -19,6 +20,7 @@ Kinds Joined(std::initializer_list<Kinds> families) {
 const Kinds& Catalogue() {
   static const Kinds kinds = Joined({
       ActorKinds(),
+      CarKinds(),
       PieceKinds(),
       PropKinds(),
   });

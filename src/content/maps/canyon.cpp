@@ -1,4 +1,5 @@
 // A valley that winds north between stepped cliffs, past jumps and a minefield, and ends at a sheer drop.
+#include "content/cars/surfaces.h"
 #include "content/kit/materials.h"
 #include "content/maps/maps.h"
 #include "content/player/map_features.h"
@@ -67,7 +68,7 @@ void AddLand(Scene& scene) {
   static const std::vector<Asset<Mesh>> tiles = Land()->BuildMeshes();
   SceneObject& land = scene.Add("Ground", {-kReach, 0, -kReach});
   land.tag = tag::kDirt;
-  land.Add<Terrain>(Land());
+  AddSurfaces(land.Add<Terrain>(Land()), Ground::Dirt);
   for (const Asset<Mesh>& tile : tiles) AddModel(land, tile, materials::Soil());
 }
 

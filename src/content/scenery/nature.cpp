@@ -1,5 +1,6 @@
 #include "content/scenery/nature.h"
 
+#include "content/cars/surfaces.h"
 #include "content/kit/materials.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
@@ -136,6 +137,7 @@ SceneObject& AddMeadow(Scene& scene, float lawnReach, float height) {
 
   SceneObject& meadow = scene.Add("Ground", kUp * height);
   meadow.tag = tag::kDirt;
+  AddSurface(meadow, Ground::Grass);
   meadow.Add<BoxCollider>(Vec3{2 * kReach, kDepth, 2 * kReach}, kDown * (kDepth / 2));
   AddModel(meadow, ground.ToMesh(), materials::Grass()).castsShadow = false;
   return meadow;

@@ -3,7 +3,6 @@
 namespace content::speedway {
 namespace {
 
-constexpr float kStationSpacing = 4;
 constexpr float kWidestCorner = 75;  // metres of radius
 
 // A cubic B-spline: it cuts inside its control points, and its curvature never jumps.
@@ -35,13 +34,27 @@ float SquaredDistance(const Station& station, Vec2 place) {
 bool Station::IsInCorner() const { return std::abs(curvature) * kWidestCorner > 1; }
 
 const std::vector<Station>& Circuit() {
-  static const auto circuit = Smoothed({{-90, -75}, {-90, -30}, {-90, 15}, {-90, 60}, {-90, 108}, {-62, 144}, {-18, 142}, {12, 112}, {8, 70}, {28, 38},
-      {65, 44}, {104, 26}, {116, -16}, {92, -54}, {50, -56}, {20, -80}, {12, -122}, {-22, -150}, {-62, -148}, {-90, -116}}, true);
+  static const auto circuit =
+      Smoothed({{-90, -75}, {-90, -30}, {-90, 15},  {-90, 60},   {-90, 108},  {-62, 144}, {-18, 142},
+                {12, 112},  {8, 70},    {28, 38},   {65, 44},    {104, 26},   {116, -16}, {92, -54},
+                {50, -56},  {20, -80},  {12, -122}, {-22, -150}, {-62, -148}, {-90, -116}},
+               true);
   return circuit;
 }
 
 const std::vector<Station>& RallyStage() {
-  static const auto stage = Smoothed({{-48, 108}, {-28, 78}, {-22, 42}, {-6, 6}, {28, -4}, {60, 14}, {88, -6}, {66, -30}, {28, -26}, {-4, -42}, {-12, -70}}, false);
+  static const auto stage = Smoothed({{-48, 108},
+                                      {-28, 78},
+                                      {-22, 42},
+                                      {-6, 6},
+                                      {28, -4},
+                                      {60, 14},
+                                      {88, -6},
+                                      {66, -30},
+                                      {28, -26},
+                                      {-4, -42},
+                                      {-12, -70}},
+                                     false);
   return stage;
 }
 
@@ -57,6 +70,8 @@ const Station& Nearest(const std::vector<Station>& road, Vec2 place) {
   return *nearest;
 }
 
-float DistanceTo(const std::vector<Station>& road, Vec2 place) { return std::sqrt(SquaredDistance(Nearest(road, place), place)); }
+float DistanceTo(const std::vector<Station>& road, Vec2 place) {
+  return std::sqrt(SquaredDistance(Nearest(road, place), place));
+}
 
 }  // namespace content::speedway

@@ -5,7 +5,7 @@
 // The lie of the Speedway. Cars lap clockwise, and the start straight runs towards +Z on the west side.
 namespace content::speedway {
 
-inline constexpr float kHalfWidth = 7;      // of the road
+inline constexpr float kHalfWidth = 7;       // of the road
 inline constexpr float kBarrierOffset = 15;  // from its middle
 inline constexpr float kRoadHeight = 0.04f;
 inline constexpr Vec3 kStartLine{-90, kRoadHeight, 30};
@@ -13,7 +13,9 @@ inline constexpr Vec3 kStartLine{-90, kRoadHeight, 30};
 inline constexpr Rect kPaddock{{kStartLine.x + kHalfWidth, -55}, {46, 100}};
 inline constexpr Vec3 kIceRink{-45, 0, -92};
 
-// A place on the middle of a road. They are about 4 m apart.
+inline constexpr float kStationSpacing = 4;  // roughly
+
+// A place on the middle of a road.
 struct Station {
   Vec3 position;
   Vec3 right;

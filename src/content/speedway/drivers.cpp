@@ -28,6 +28,7 @@ struct Pace {
 
 AIPath& AddRoute(Scene& scene, std::string name, const std::vector<Station>& road, bool looped, Pace pace) {
   constexpr int kStride = 2;
+  constexpr float kFinishingSpeed = 4;
   auto& route = scene.Add(std::move(name)).Add<AIPath>();
   route.LoopedPath = looped;
   route.MaxSpeedLimit = pace.topSpeed;
@@ -36,9 +37,11 @@ AIPath& AddRoute(Scene& scene, std::string name, const std::vector<Station>& roa
     float limit = pace.topSpeed, distance = 0;
     for (int ahead = i; ahead < (looped ? i + Count(road) : Count(road)); ++ahead) {
       const Station& station = road[ahead % Count(road)];
-      if (station.curvature != 0) limit = std::min(limit, std::sqrt(pace.cornering / std::abs(station.curvature) + 2 * pace.braking * distance));
-      distance += Distance(station.position, road[(ahead + 1) % Count(road)].position);
+      if (station.curvature != 0)
+        limit = std::min(limit, std::sqrt(pace.cornering / std::abs(station.curvature) + 2 * pace.braking * distance));
+      distance += kStationSpacing;
     }
+    if (!looped) limit = std::min(limit, std::sqrt(Square(kFinishingSpeed) + 2 * pace.braking * distance));
     const Vec3 position = OnGround(road[i].position.x, road[i].position.z);
     route.Waypoints.push_back({route.Object().AddChild("Waypoint", position), pace.room, pace.room, limit});
   }
@@ -47,15 +50,28 @@ AIPath& AddRoute(Scene& scene, std::string name, const std::vector<Station>& roa
 
 Asset<BaseAIConfigAsset> RacerTuning() {
   RaceAIConfigAsset tuning;
-  tuning.AIConfig = {.MaxSpeed = 60, .MinSpeed = 14, .SetSteerAngleMultiplayer = 2.6f, .SpeedFactorToTargetPoint = 0.4f, .LookAngleSppedFactor = 120};
-  tuning.RaceAIConfig = {.Aggressiveness = 0.1f, .ObstacleHitDistance = 20, .ObstacleHitMask = kCars, .ChangeHorizontalOffsetSpeed = 6,
-                         .MainHitDellayTime = 0.15f, .AdditionalHitDellayTime = 0.3f};
+  tuning.AIConfig = {.MaxSpeed = 60,
+                     .MinSpeed = 14,
+                     .SetSteerAngleMultiplayer = 4,
+                     .SpeedFactorToTargetPoint = 0.4f,
+                     .LookAngleSppedFactor = 120};
+  tuning.RaceAIConfig = {.Aggressiveness = 0.1f,
+                         .ObstacleHitDistance = 20,
+                         .ObstacleHitMask = kCars,
+                         .ChangeHorizontalOffsetSpeed = 6,
+                         .MainHitDellayTime = 0.15f,
+                         .AdditionalHitDellayTime = 0.3f};
   return MakeAsset(tuning);
 }
 
 Asset<BaseAIConfigAsset> DrifterTuning() {
   DriftAIConfigAsset tuning;
-  tuning.AIConfig = {.MaxSpeed = 40, .MinSpeed = 9, .OffsetToTargetPoint = 4, .SpeedFactorToTargetPoint = 0.4f, .OffsetTurnPrediction = 8, .LookAngleSppedFactor = 30};
+  tuning.AIConfig = {.MaxSpeed = 40,
+                     .MinSpeed = 9,
+                     .OffsetToTargetPoint = 4,
+                     .SpeedFactorToTargetPoint = 0.4f,
+                     .OffsetTurnPrediction = 8,
+                     .LookAngleSppedFactor = 30};
   tuning.DriftAIConfig = {.ObstacleHitDistance = 20, .ObstacleHitMask = kCars, .HitDellayTime = 0.2f};
   return MakeAsset(tuning);
 }
@@ -63,9 +79,17 @@ Asset<BaseAIConfigAsset> DrifterTuning() {
 // It aims only a little ahead of its target, and notices nobody who stays on the circuit.
 Asset<BaseAIConfigAsset> PatrolTuning() {
   PursuitAIConfigAsset tuning;
-  tuning.AIConfig = {.MaxSpeed = 26, .MinSpeed = 9, .OffsetToTargetPoint = 0.2f, .SpeedFactorToTargetPoint = 0.2f, .OffsetTurnPrediction = 0.4f,
-                     .SpeedFactorToTurnPrediction = 0.3f, .LookAngleSppedFactor = 90};
-  tuning.PursuitAIConfig = {.ObstacleHitMask = kCars | LayerMask::Of(layer::kGround), .VisibilityArea = 45, .VisibilityAreaIgnoreObstacle = 15, .HitDellayTime = 1};
+  tuning.AIConfig = {.MaxSpeed = 26,
+                     .MinSpeed = 9,
+                     .OffsetToTargetPoint = 0.2f,
+                     .SpeedFactorToTargetPoint = 0.2f,
+                     .OffsetTurnPrediction = 0.4f,
+                     .SpeedFactorToTurnPrediction = 0.3f,
+                     .LookAngleSppedFactor = 90};
+  tuning.PursuitAIConfig = {.ObstacleHitMask = kCars | LayerMask::Of(layer::kGround),
+                            .VisibilityArea = 45,
+                            .VisibilityAreaIgnoreObstacle = 15,
+                            .HitDellayTime = 1};
   return MakeAsset(tuning);
 }
 
@@ -85,17 +109,22 @@ Driver& AddAiCar(Scene& scene, const Entrant& entrant, Vec3 position, float head
 }
 
 void AddRace(Scene& scene) {
-  constexpr Entrant kRacers[] = {{"Racer 2", CarRace, {kSignalYellow, kInk, 2}}, {"Racer 3", CarRace, {kSky, kTangerine, 3}},
-                                 {"Racer 5", CarRace, {kSnow, kLeaf, 5}}, {"Racer 6", CarDirt, {kPlum, kLime, 6}}};
-  constexpr Entrant kDrifters[] = {{"Drifter 8", CarStock, {kMagenta, kSnow, 8}}, {"Drifter 9", CarStock, {kLime, kInk, 9}}};
-  AIPath& route = AddRoute(scene, "Racing Line", Circuit(), true, {.cornering = 11, .braking = 2.5f, .topSpeed = 55, .room = 4.2f});
+  constexpr Entrant kRacers[] = {{"Racer 2", CarRace, {kSignalYellow, kInk, 2}},
+                                 {"Racer 3", CarRace, {kSky, kTangerine, 3}},
+                                 {"Racer 5", CarRace, {kSnow, kLeaf, 5}},
+                                 {"Racer 6", CarDirt, {kPlum, kLime, 6}}};
+  constexpr Entrant kDrifters[] = {{"Drifter 8", CarStock, {kMagenta, kSnow, 8}},
+                                   {"Drifter 9", CarStock, {kLime, kInk, 9}}};
+  AIPath& route =
+      AddRoute(scene, "Racing Line", Circuit(), true, {.cornering = 14, .braking = 3.2f, .topSpeed = 55, .room = 4.2f});
   route.AIConfigAsset = RacerTuning();
   int place = 0;
   for (const Entrant& racer : kRacers) {
     const Vec3 slot = GridSlot(place++);
     AddAiCar<RaceAIControl>(scene, racer, slot).CurrentHorizontalOffset = slot.x - kStartLine.x;
   }
-  for (const Entrant& drifter : kDrifters) AddAiCar<DriftAIControl>(scene, drifter, GridSlot(place++)).AIConfigAsset = DrifterTuning();
+  for (const Entrant& drifter : kDrifters)
+    AddAiCar<DriftAIControl>(scene, drifter, GridSlot(place++)).AIConfigAsset = DrifterTuning();
 
   SceneObject& boostZone = scene.Add("Boost Zone", {kStartLine.x, 1, -65});
   boostZone.SetLayer(layer::kIgnoreRays);
@@ -104,15 +133,18 @@ void AddRace(Scene& scene) {
 }
 
 void AddRally(Scene& scene) {
-  AIPath& route = AddRoute(scene, "Rally Stage", RallyStage(), false, {.cornering = 6.5f, .braking = 2, .topSpeed = 24, .room = 2});
+  AIPath& route =
+      AddRoute(scene, "Rally Stage", RallyStage(), false, {.cornering = 9, .braking = 2, .topSpeed = 30, .room = 2});
   route.AIConfigAsset = RacerTuning();
   const Station& start = RallyStage().front();
   const float heading = SignedAngle(kRight, start.right, kUp);
-  AddAiCar<RaceAIControl>(scene, {"Rally Driver", CarDirt, {kTeal, kSignalYellow, 3}}, start.position, heading).AIPath = route;
+  AddAiCar<RaceAIControl>(scene, {"Rally Driver", CarDirt, {kTeal, kSignalYellow, 3}}, start.position, heading).AIPath =
+      route;
 }
 
 void AddPatrol(Scene& scene, SceneObject& quarry) {
-  auto& patrol = AddAiCar<PursuitAIControl>(scene, {"Patrol Car", CarStock, {kCharcoal, kSnow}}, kIceRink + Vec3(27, 0, -12), -50);
+  auto& patrol =
+      AddAiCar<PursuitAIControl>(scene, {"Patrol Car", CarStock, {kCharcoal, kSnow}}, kIceRink + Vec3(27, 0, -12), -50);
   patrol.AIConfigAsset = PatrolTuning();
   patrol.TargetRB = quarry.Get<Body>();
   AddBeacon(patrol.Object(), {0, 1.62f, -0.2f});

@@ -40,7 +40,8 @@ int Paint(Vec3 point, Vec3) {
 
 const Asset<TerrainData>& Land() {
   static const Asset<TerrainData> land = [] {
-    TerrainData data = TerrainData::Shaped(Vec2(2 * kReach), kResolution, [](Vec2 place) { return Height(place - kReach); });
+    TerrainData data =
+        TerrainData::Shaped(Vec2(2 * kReach), kResolution, [](Vec2 place) { return Height(place - kReach); });
     data.Paint({{"Grass", kGrass}, {"Dirt", Lerp(kDirt, kTimber, 0.5f)}, {"Sand", kSand}}, Paint);
     return MakeAsset(std::move(data));
   }();
@@ -57,7 +58,8 @@ void AddLand(Scene& scene) {
   // Unseen walls keep a car that has cleared the barriers in the world.
   constexpr float kWallHeight = 300, kWallThickness = 10;
   for (const float heading : {0.f, 90.f, 180.f, 270.f}) {
-    scene.Add("Boundary", {}, {0, heading, 0}).Add<BoxCollider>(Vec3{2 * kReach, kWallHeight, kWallThickness}, kForward * (kReach - kWallThickness));
+    scene.Add("Boundary", {}, {0, heading, 0})
+        .Add<BoxCollider>(Vec3{2 * kReach, kWallHeight, kWallThickness}, kForward * (kReach - kWallThickness));
   }
 }
 
@@ -79,7 +81,8 @@ void AddWoods(Scene& scene) {
   });
   Scatter(scene, {Wild::Oak, Wild::Oak, Wild::Blossom, Wild::Pine, Wild::Bush}, 330, kLevelReach.y, 12, [](Vec2 place) {
     const bool builtOn = place.x < -15 && place.y > -125 && place.y < 105;
-    const bool clear = !builtOn && DistanceTo(Circuit(), place) > kBarrierOffset + 5 && DistanceTo(RallyStage(), place) > 2 * kStageHalfWidth;
+    const bool clear = !builtOn && DistanceTo(Circuit(), place) > kBarrierOffset + 5 &&
+                       DistanceTo(RallyStage(), place) > 2 * kStageHalfWidth;
     return clear ? std::optional(OnGround(place.x, place.y).y) : std::nullopt;
   });
 }

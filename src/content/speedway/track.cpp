@@ -20,16 +20,20 @@ const Station& StationAt(int index) { return Circuit()[index % Count(Circuit())]
 
 // The part of the road between two stations and two distances to the right of its middle.
 Model Patch(const Station& from, const Station& to, float left, float right) {
-  return fittings::Face({from.At(left, kRoadHeight), to.At(left, kRoadHeight), to.At(right, kRoadHeight), from.At(right, kRoadHeight)});
+  return fittings::Face(
+      {from.At(left, kRoadHeight), to.At(left, kRoadHeight), to.At(right, kRoadHeight), from.At(right, kRoadHeight)});
 }
 
 Model Road() {
   Model road;
   for (int i = 0; i < Count(Circuit()); ++i) {
-    const auto band = [&](float left, float right, Color color) { return Patch(StationAt(i), StationAt(i + 1), left, right).Painted(color); };
+    const auto band = [&](float left, float right, Color color) {
+      return Patch(StationAt(i), StationAt(i + 1), left, right).Painted(color);
+    };
     const float inner = kHalfWidth - kLineWidth, dash = kLineWidth / 3;
-    road += {band(-kHalfWidth, -inner, kSnow), band(-inner, -dash, kTarmac), band(-dash, dash, i % 3 == 0 ? kSilver : kTarmac),
-             band(dash, inner, kTarmac), band(inner, kHalfWidth, kSnow)};
+    road +=
+        {band(-kHalfWidth, -inner, kSnow), band(-inner, -dash, kTarmac),
+         band(-dash, dash, i % 3 == 0 ? kSilver : kTarmac), band(dash, inner, kTarmac), band(inner, kHalfWidth, kSnow)};
   }
   return road;
 }
@@ -41,7 +45,8 @@ Model Kerbs() {
     if (!from.IsInCorner()) continue;
     const Station middle{Lerp(from.position, to.position, 0.5f), Lerp(from.right, to.right, 0.5f), from.curvature};
     for (const float left : {-kHalfWidth - kKerbWidth, kHalfWidth}) {
-      kerbs += Patch(from, middle, left, left + kKerbWidth).Painted(kCherry) + Patch(middle, to, left, left + kKerbWidth).Painted(kSnow);
+      kerbs += Patch(from, middle, left, left + kKerbWidth).Painted(kCherry) +
+               Patch(middle, to, left, left + kKerbWidth).Painted(kSnow);
     }
   }
   return kerbs;
@@ -77,14 +82,16 @@ SceneObject& AddPaving(Scene& scene, const std::string& name, Model (*model)(), 
 
 // A metre long, along Z.
 Model BarrierBlock(Color color) {
-  const Model block = Extrusion({{-0.4f, 0}, {0.4f, 0}, {0.22f, 0.4f}, {0.18f, 1.1f}, {-0.18f, 1.1f}, {-0.22f, 0.4f}}, 1);
+  const Model block =
+      Extrusion({{-0.4f, 0}, {0.4f, 0}, {0.22f, 0.4f}, {0.18f, 1.1f}, {-0.18f, 1.1f}, {-0.22f, 0.4f}}, 1);
   return block.Faceted().Turned({0, 90, 0}).Painted(color);
 }
 
 // A board of arrows that faces -Z and points to the right.
 Model Chevrons() {
   const Model stroke = Box({0.75f, 0.22f, 0.04f}, 0).Painted(kInk);
-  const Model arrow = stroke.Turned({0, 0, -45}).At({0, 0.2f, -0.06f}) + stroke.Turned({0, 0, 45}).At({0, -0.2f, -0.06f});
+  const Model arrow =
+      stroke.Turned({0, 0, -45}).At({0, 0.2f, -0.06f}) + stroke.Turned({0, 0, 45}).At({0, -0.2f, -0.06f});
   return {Model{Box({3.4f, 1.3f, 0.1f}, 0).Painted(kSignalYellow), arrow.Repeated(3, kRight).At(kLeft)}.At(kUp * 2.2f),
           Box({0.12f, 1.6f, 0.12f}, 0).Painted(kSteel).At({1.3f, 0.8f, 0}).Mirrored()};
 }
@@ -111,14 +118,15 @@ void AddBarriers(Scene& scene) {
     if (!from.IsInCorner() || i % kStationsPerSign != 0) continue;
     const float turn = Sign(from.curvature);
     const Vec3 away = Cross(from.right, kUp) - from.right * turn;
-    SceneObject& sign = barriers.AddChild("Chevrons", from.At(-turn * (kBarrierOffset + 2)), EulerAngles(LookRotation(away)));
+    SceneObject& sign =
+        barriers.AddChild("Chevrons", from.At(-turn * (kBarrierOffset + 2)), EulerAngles(LookRotation(away)));
     AddModel(sign, SharedMesh(fmt::format("Chevrons {}", turn), [turn] { return Chevrons().Scaled({turn, 1, 1}); }));
   }
 }
 
 }  // namespace
 
-Vec3 GridSlot(int place) { return kStartLine + Vec3(place % 2 ? 3 : -3, 0, -6 - 8.f * place); }
+Vec3 GridSlot(int place) { return kStartLine + Vec3(place % 2 ? 4.2f : -4.2f, 0, -6 - 8.f * place); }
 
 void AddTrack(Scene& scene) {
   AddPaving(scene, "Road", Road, materials::Asphalt());

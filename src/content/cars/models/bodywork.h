@@ -45,6 +45,9 @@ struct Axle {
   float steering = 0;  // a factor on the steering angle
   bool driven = false;
   Asset<Mesh> wheel{};  // hidden when empty
+
+  int WheelCount() const { return halfTrack > 0 ? 2 : 1; }
+  bool IsFront() const { return z > 0; }
 };
 
 struct Bodywork {

@@ -24,7 +24,8 @@ Coachwork::Coachwork(CarLines carLines, Livery livery) : lines(std::move(carLine
   const float halfWidth = lines.halfWidth.Evaluate(lines.door.Middle());
   const float waist = lines.deck.Evaluate(lines.door.Middle());
   body.boxes = {Bounds::Between({-halfWidth, lines.floor + 0.05f, Tail()}, {halfWidth, waist, Nose()}),
-                Bounds::Between({-halfWidth * 0.8f, waist, lines.roof.back}, {halfWidth * 0.8f, lines.roofHeight, lines.roof.front})};
+                Bounds::Between({-halfWidth * 0.8f, waist, lines.roof.back},
+                                {halfWidth * 0.8f, lines.roofHeight, lines.roof.front})};
   PlaceStations();
   trim = Skin({Tail(), Nose()}, kFloor, kSpine, true).Mirrored() + EndCap(Nose(), true) + EndCap(Tail(), false);
   AddCabin();
@@ -44,15 +45,18 @@ void Coachwork::AddBumpers(float height, Color color) {
 
 void Coachwork::AddBumper(std::string name, const Model& model) {
   const Bounds extent = model.Extent();
-  body.panels.push_back({std::move(name), model.Subdivided(kLongestEdge), extent.center + kRight * extent.extents.x, kForward, 60, 7});
+  body.panels.push_back(
+      {std::move(name), model.Subdivided(kLongestEdge), extent.center + kRight * extent.extents.x, kForward, 60, 7});
 }
 
 void Coachwork::AddWing(float z, float height, float halfSpan, Color color) {
   const Vec3 foot{halfSpan * 0.55f, lines.deck.Evaluate(z + 0.15f) - 0.03f, z + 0.15f};
-  const Model blade = Extrusion({{0.22f, 0}, {0, 0.045f}, {-0.26f, 0.1f}, {-0.2f, 0.02f}, {0.05f, -0.02f}}, 2 * halfSpan);
-  const Model wing{blade.Painted(color).At({0, height, z}),
-                   Box({0.04f, 0.24f, 0.54f}, 0).Painted(livery.paint).At({halfSpan, height + 0.04f, z - 0.02f}).Mirrored(),
-                   Beam(foot, {foot.x, height, z}, 0.06f).Painted(kCharcoal).Mirrored()};
+  const Model blade =
+      Extrusion({{0.22f, 0}, {0, 0.045f}, {-0.26f, 0.1f}, {-0.2f, 0.02f}, {0.05f, -0.02f}}, 2 * halfSpan);
+  const Model wing{
+      blade.Painted(color).At({0, height, z}),
+      Box({0.04f, 0.24f, 0.54f}, 0).Painted(livery.paint).At({halfSpan, height + 0.04f, z - 0.02f}).Mirrored(),
+      Beam(foot, {foot.x, height, z}, 0.06f).Painted(kCharcoal).Mirrored()};
   body.panels.push_back({"Wing", wing, foot, kUp, 70, 5});
 }
 
@@ -61,11 +65,14 @@ void Coachwork::AddGrille(float height, Vec2 size) {
   const int slats = std::max(1, FloorToInt(size.y / kSlatPitch) - 1);
   const Model slat = Box({size.x - 0.04f, 0.025f, 0.08f}, 0).Painted(kSilver);
   trim += Model{Box({size.x, size.y, 0.06f}, 0).Painted(kInk),
-                slat.Repeated(slats, kUp * kSlatPitch).At(kDown * (kSlatPitch * (slats - 1) / 2))}.At({0, height, Nose()});
+                slat.Repeated(slats, kUp * kSlatPitch).At(kDown * (kSlatPitch * (slats - 1) / 2))}
+              .At({0, height, Nose()});
 }
 
 void Coachwork::AddTailPipes(Vec3 right) {
-  trim += Model{Disc(0.065f, 0.4f, 8).Painted(kSilver), Disc(0.045f, 0.41f, 6).Painted(kInk)}.At(right + kForward * 0.2f).Mirrored();
+  trim += Model{Disc(0.065f, 0.4f, 8).Painted(kSilver), Disc(0.045f, 0.41f, 6).Painted(kInk)}
+              .At(right + kForward * 0.2f)
+              .Mirrored();
   body.exhausts = {right, Left(right)};
 }
 
@@ -169,7 +176,8 @@ Vec3 Coachwork::SillOfGlass(float z) const {
 }
 
 Vec3 Coachwork::EdgeOfRoof(float z) const {
-  return {lines.halfWidth.Evaluate(lines.door.Middle()) * 0.76f, lines.roofHeight - 0.05f, Clamp(z, lines.roof.back, lines.roof.front)};
+  return {lines.halfWidth.Evaluate(lines.door.Middle()) * 0.76f, lines.roofHeight - 0.05f,
+          Clamp(z, lines.roof.back, lines.roof.front)};
 }
 
 void Coachwork::AddCabin() {
@@ -194,10 +202,12 @@ void Coachwork::AddCabin() {
 void Coachwork::AddDoors() {
   const Span span = lines.door;
   const float side = lines.halfWidth.Evaluate(span.Middle()) + 0.02f, waist = lines.deck.Evaluate(span.Middle());
-  const Model door{AsPanel(Skin(span, kSide, kShoulder, false), {0.018f, 0.004f, 0}),
-                   Box({0.04f, 0.035f, 0.14f}, 0).Painted(kSilver).At({side, waist - 0.18f, span.back + 0.14f}),
-                   Box({0.17f, 0.11f, 0.07f}, 0.025f).Painted(livery.accent).At({side + 0.02f, waist + 0.04f, span.front - 0.1f})};
-  const Model window = Pane({SillOfGlass(span.back), EdgeOfRoof(span.back), EdgeOfRoof(lines.cabin.front), SillOfGlass(lines.cabin.front)});
+  const Model door{
+      AsPanel(Skin(span, kSide, kShoulder, false), {0.018f, 0.004f, 0}),
+      Box({0.04f, 0.035f, 0.14f}, 0).Painted(kSilver).At({side, waist - 0.18f, span.back + 0.14f}),
+      Box({0.17f, 0.11f, 0.07f}, 0.025f).Painted(livery.accent).At({side + 0.02f, waist + 0.04f, span.front - 0.1f})};
+  const Model window = Pane(
+      {SillOfGlass(span.back), EdgeOfRoof(span.back), EdgeOfRoof(lines.cabin.front), SillOfGlass(lines.cabin.front)});
   const float panelHeight = waist - lines.floor - 0.26f;
   for (const float x : {1.f, -1.f}) {
     Model model = door.Scaled({x, 1, 1});
@@ -205,7 +215,13 @@ void Coachwork::AddDoors() {
       const Model roundel = Roundel(livery.number, std::min(panelHeight * 0.46f, 0.26f));
       model += roundel.Turned({0, -90 * x, 0}).At({side * x, (waist + lines.floor) / 2, span.Middle() + 0.05f});
     }
-    body.panels.push_back({x > 0 ? "Right Door" : "Left Door", model, {side * x, waist, span.front}, kUp * -x, 70, 5, window.Scaled({x, 1, 1})});
+    body.panels.push_back({x > 0 ? "Right Door" : "Left Door",
+                           model,
+                           {side * x, waist, span.front},
+                           kUp * -x,
+                           70,
+                           5,
+                           window.Scaled({x, 1, 1})});
   }
 }
 
@@ -218,7 +234,10 @@ void Coachwork::AddBonnet() {
 void Coachwork::AddDriver() {
   const Vec3 neck{0, lines.roofHeight - 0.46f, lines.roof.front - 0.42f};
   const Vec3 wheel = neck + Vec3(0, -0.04f, 0.52f);
-  const Posture seated{.hips = neck + Vec3(0, -0.45f, 0.06f), .neck = neck, .elbow = neck + Vec3(0.24f, -0.16f, 0.24f), .hand = wheel + kRight * 0.15f};
+  const Posture seated{.hips = neck + Vec3(0, -0.45f, 0.06f),
+                       .neck = neck,
+                       .elbow = neck + Vec3(0.24f, -0.16f, 0.24f),
+                       .hand = wheel + kRight * 0.15f};
   const bool twoSeats = EdgeOfRoof(0).x > 0.6f;
   const Vec3 aside = twoSeats ? kLeft * (EdgeOfRoof(0).x / 2) : kZero;
   const Model seat = Box({0.42f, 0.6f, 0.12f}, 0.04f).Painted(kWalnut).At(neck + aside + Vec3(0, -0.12f, -0.24f));

@@ -20,7 +20,8 @@ void AddPair(Bodywork& body, CarLightType rightType, CarLightType leftType, cons
 }
 
 void AddIndicators(Bodywork& body, Vec3 right) {
-  AddPair(body, CarLightType::TurnRight, CarLightType::TurnLeft, Box({0.11f, 0.12f, 0.1f}, 0).Painted(kTangerine.Shaded(1.15f)).At(right));
+  AddPair(body, CarLightType::TurnRight, CarLightType::TurnLeft,
+          Box({0.11f, 0.12f, 0.1f}, 0).Painted(kTangerine.Shaded(1.15f)).At(right));
 }
 
 }  // namespace
@@ -45,15 +46,24 @@ Model RoadWheel(float radius, float width, Color rim, Tread tread) {
   constexpr int kSides = 14;
   const float half = width / 2, hole = radius * 0.62f, shoulder = std::min(0.06f, half * 0.6f);
   const float crown = tread == Tread::Knobbly ? radius - 0.03f : radius;
-  Model wheel{
-      Lathe({{hole, -half}, {crown - shoulder, -half}, {crown, shoulder - half}, {crown, half - shoulder}, {crown - shoulder, half}, {hole, half}}, kSides).Painted(kCharcoal),
-      Lathe({{hole * 0.84f, 0.04f - half}, {hole, -half}}, kSides).Painted(rim),
-      Lathe({{hole, half}, {hole * 0.84f, half - 0.04f}}, kSides).Painted(rim),
-      Cylinder(hole * 0.86f, width - 0.08f, 8).Painted(kInk),
-      Box({radius * 0.17f, width - 0.03f, hole * 0.9f}, 0).At({0, 0, hole * 0.45f}).Ringed(5).Painted(rim),
-      Cylinder(radius * 0.15f, width + 0.02f, 6).Painted(kSilver)};
+  Model wheel{Lathe({{hole, -half},
+                     {crown - shoulder, -half},
+                     {crown, shoulder - half},
+                     {crown, half - shoulder},
+                     {crown - shoulder, half},
+                     {hole, half}},
+                    kSides)
+                  .Painted(kCharcoal),
+              Lathe({{hole * 0.84f, 0.04f - half}, {hole, -half}}, kSides).Painted(rim),
+              Lathe({{hole, half}, {hole * 0.84f, half - 0.04f}}, kSides).Painted(rim),
+              Cylinder(hole * 0.86f, width - 0.08f, 8).Painted(kInk),
+              Box({radius * 0.17f, width - 0.03f, hole * 0.9f}, 0).At({0, 0, hole * 0.45f}).Ringed(5).Painted(rim),
+              Cylinder(radius * 0.15f, width + 0.02f, 6).Painted(kSilver)};
   if (tread == Tread::Knobbly) {
-    wheel += Box({radius * 0.24f, width * 0.94f, 0.08f}, 0).At({0, 0, radius - 0.04f}).Ringed(kSides).Painted(kCharcoal.Shaded(0.85f));
+    wheel += Box({radius * 0.24f, width * 0.94f, 0.08f}, 0)
+                 .At({0, 0, radius - 0.04f})
+                 .Ringed(kSides)
+                 .Painted(kCharcoal.Shaded(0.85f));
   }
   return wheel.Turned({0, 0, 90});
 }
@@ -63,7 +73,11 @@ Model SteeringWheel() {
 }
 
 Model Propeller(float radius, int blades, Color color) {
-  return {Box({radius * 0.42f, 0.02f, radius * 0.9f}, 0).Turned({0, 0, 28}).At({0, 0, radius * 0.55f}).Ringed(blades).Painted(color),
+  return {Box({radius * 0.42f, 0.02f, radius * 0.9f}, 0)
+              .Turned({0, 0, 28})
+              .At({0, 0, radius * 0.55f})
+              .Ringed(blades)
+              .Painted(color),
           Ball(radius * 0.24f, 6).Painted(kSilver)};
 }
 
@@ -84,13 +98,14 @@ Model Roundel(int digit, float radius) {
 Model Driver(const Posture& posture, const Livery& livery) {
   const Vec3 spine = posture.neck - posture.hips;
   const Vec3 shoulder = posture.neck - Normalized(spine) * 0.09f + kRight * 0.2f;
-  Model half{Limb(shoulder, posture.elbow, posture.hand, 0.06f).Painted(livery.accent), Ball(0.075f, 6).At(shoulder).Painted(livery.accent),
-             Ball(0.065f, 6).At(posture.hand).Painted(kCharcoal)};
+  Model half{Limb(shoulder, posture.elbow, posture.hand, 0.06f).Painted(livery.accent),
+             Ball(0.075f, 6).At(shoulder).Painted(livery.accent), Ball(0.065f, 6).At(posture.hand).Painted(kCharcoal)};
   if (posture.knee) {
     half += Limb(posture.hips + kRight * 0.1f, *posture.knee, *posture.foot, 0.085f).Painted(kNavy);
     half += Box({0.13f, 0.12f, 0.28f}).At(*posture.foot + kForward * 0.05f).Painted(kCharcoal);
   }
-  const Model helmet{Ball(kHelmetRadius).Painted(kSnow), Ball(kHelmetRadius + 0.006f).Scaled({0.3f, 1, 1}).Painted(livery.paint),
+  const Model helmet{Ball(kHelmetRadius).Painted(kSnow),
+                     Ball(kHelmetRadius + 0.006f).Scaled({0.3f, 1, 1}).Painted(livery.paint),
                      Box({0.26f, 0.11f, 0.17f}, 0.05f).At({0, 0, 0.12f}).Painted(kNavy)};
   const Model torso = Box({0.38f, Length(spine), 0.24f}, 0.07f).Rotated(FromToRotation(kUp, spine));
   return {half.Mirrored(), torso.At(posture.hips + spine / 2.f).Painted(livery.accent), helmet.At(HeadOf(posture))};
@@ -105,9 +120,11 @@ void AddFrontLamps(Bodywork& body, Vec3 right, Lens lens) {
 }
 
 void AddRearLamps(Bodywork& body, Vec3 right) {
-  AddPair(body, CarLightType::Brake, CarLightType::Brake, Box({0.28f, 0.14f, 0.1f}, 0).Painted(Color::Hex(0xff3028)).At(right));
+  AddPair(body, CarLightType::Brake, CarLightType::Brake,
+          Box({0.28f, 0.14f, 0.1f}, 0).Painted(Color::Hex(0xff3028)).At(right));
   AddIndicators(body, right + kRight * 0.205f);
-  body.lamps.push_back({CarLightType::Reverse, Box({0.1f, 0.1f, 0.1f}, 0).Painted(kSnow).At(right + kLeft * 0.2f).Mirrored()});
+  body.lamps.push_back(
+      {CarLightType::Reverse, Box({0.1f, 0.1f, 0.1f}, 0).Painted(kSnow).At(right + kLeft * 0.2f).Mirrored()});
 }
 
 }  // namespace content::fittings

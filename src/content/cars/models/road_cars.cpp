@@ -8,7 +8,14 @@ using namespace palette;
 
 // A narrow coupe behind a bare engine, on thin front tyres and huge rear ones.
 Bodywork HotRod(const Livery& livery) {
-  Coachwork car({.deck = {{-2.1f, 0.72f}, {-1.85f, 0.98f}, {-1.4f, 1.06f}, {0.3f, 0.98f}, {0.55f, 0.66f}, {1.75f, 0.6f}, {1.9f, 0.86f}, {2.15f, 0.82f}},
+  Coachwork car({.deck = {{-2.1f, 0.72f},
+                          {-1.85f, 0.98f},
+                          {-1.4f, 1.06f},
+                          {0.3f, 0.98f},
+                          {0.55f, 0.66f},
+                          {1.75f, 0.6f},
+                          {1.9f, 0.86f},
+                          {2.15f, 0.82f}},
                  .halfWidth = {{-2.1f, 0.62f}, {-1.4f, 0.68f}, {0.1f, 0.68f}, {0.55f, 0.5f}, {2.15f, 0.4f}},
                  .floor = 0.24f,
                  .cabin = {-1.3f, 0.1f},
@@ -20,7 +27,8 @@ Bodywork HotRod(const Livery& livery) {
                            {-1.3f, 0.96f, 0.55f, 0.52f, 0, true, RoadWheel(0.55f, 0.52f, livery.accent).ToMesh()}}},
                 livery);
   const Model bank = Box({0.2f, 0.2f, 0.84f}).Turned({0, 0, -35}).Painted(livery.accent).At({0.24f, 0.92f, 1.05f});
-  const Model header = Rod({0.3f, 0.84f, 0.78f}, {0.58f, 0.7f, 0.74f}, 0.04f) + Rod({0.57f, 0.68f, 0.76f}, {0.72f, 0.92f, 0.5f}, 0.045f);
+  const Model header =
+      Rod({0.3f, 0.84f, 0.78f}, {0.58f, 0.7f, 0.74f}, 0.04f) + Rod({0.57f, 0.68f, 0.76f}, {0.72f, 0.92f, 0.5f}, 0.045f);
   car.trim += {Box({0.5f, 0.36f, 0.9f}).Painted(kSlate).At({0, 0.76f, 1.05f}),
                bank.Mirrored(),
                header.Repeated(4, kForward * 0.2f).Painted(kSilver).Mirrored(),
@@ -53,14 +61,16 @@ Bodywork RallyCar(const Livery& livery) {
                  .roofHeight = 1.76f,
                  .door = {-0.5f, 0.6f},
                  .bonnet = Span{0.8f, 1.72f},
-                 .axles = {{1.16f, 0.86f, 0.43f, 0.34f, 1, true, wheel.ToMesh()}, {-1.1f, 0.86f, 0.43f, 0.34f, 0, true, wheel.ToMesh()}}},
+                 .axles = {{1.16f, 0.86f, 0.43f, 0.34f, 1, true, wheel.ToMesh()},
+                           {-1.1f, 0.86f, 0.43f, 0.34f, 0, true, wheel.ToMesh()}}},
                 livery);
   const Model spotLamp{Disc(0.1f, 0.1f, 8).Painted(kCharcoal), Disc(0.08f, 0.02f, 8).Painted(kLemon).At({0, 0, 0.05f})};
   car.trim += {spotLamp.Repeated(4, kRight * 0.28f).At({-0.42f, 1.86f, 0.26f}),
                wheel.Turned({0, 0, 90}).Scaled({0.9f, 0.6f, 0.9f}).At({0, 1.87f, -0.7f}),
                Beam({0.58f, 1.82f, -1.3f}, {0.58f, 1.82f, 0.05f}, 0.05f).Painted(kCharcoal).Mirrored(),
                Box({0.34f, 0.34f, 0.03f}, 0).Painted(kCherry).At({0.86f, 0.36f, -1.64f}).Mirrored()};
-  const Model hoop = Beam({0.3f, 0.5f, 2}, {0.3f, 0.98f, 1.96f}, 0.06f).Mirrored() + Beam({-0.33f, 0.98f, 1.96f}, {0.33f, 0.98f, 1.96f}, 0.06f);
+  const Model hoop = Beam({0.3f, 0.5f, 2}, {0.3f, 0.98f, 1.96f}, 0.06f).Mirrored() +
+                     Beam({-0.33f, 0.98f, 1.96f}, {0.33f, 0.98f, 1.96f}, 0.06f);
   car.AddBumper("Front Bumper", (Box({1.76f, 0.2f, 0.3f}, 0.05f).At({0, 0.5f, 1.88f}) + hoop).Painted(kSlate));
   car.AddBumper("Rear Bumper", Box({1.76f, 0.2f, 0.28f}, 0.05f).At({0, 0.52f, -1.8f}).Painted(kSlate));
   car.AddGrille(0.76f, {0.66f, 0.2f});
@@ -72,22 +82,26 @@ Bodywork RallyCar(const Livery& livery) {
 
 // A low wedge with swollen fenders and a big wing.
 Bodywork RaceCar(const Livery& livery) {
-  Coachwork car({.deck = {{-2.15f, 0.82f}, {-1.55f, 0.86f}, {-0.4f, 0.82f}, {0.85f, 0.76f}, {1.7f, 0.62f}, {2.2f, 0.47f}},
-                 .halfWidth = {{-2.15f, 0.9f}, {-1.75f, 1}, {-0.9f, 1}, {-0.45f, 0.95f}, {0.75f, 0.95f}, {1.7f, 0.98f}, {2.2f, 0.84f}},
-                 .floor = 0.17f,
-                 .cabin = {-1.55f, 0.85f},
-                 .roof = {-0.72f, 0.1f},
-                 .roofHeight = 1.3f,
-                 .door = {-0.45f, 0.75f},
-                 .bonnet = Span{0.92f, 2.02f},
-                 .axles = {{1.33f, 0.86f, 0.35f, 0.3f, 1, false, RoadWheel(0.35f, 0.3f, kBrass).ToMesh()},
-                           {-1.3f, 0.86f, 0.37f, 0.36f, 0, true, RoadWheel(0.37f, 0.36f, kBrass).ToMesh()}}},
-                livery);
+  Coachwork car(
+      {.deck = {{-2.15f, 0.82f}, {-1.55f, 0.86f}, {-0.4f, 0.82f}, {0.85f, 0.76f}, {1.7f, 0.62f}, {2.2f, 0.47f}},
+       .halfWidth =
+           {{-2.15f, 0.9f}, {-1.75f, 1}, {-0.9f, 1}, {-0.45f, 0.95f}, {0.75f, 0.95f}, {1.7f, 0.98f}, {2.2f, 0.84f}},
+       .floor = 0.17f,
+       .cabin = {-1.55f, 0.85f},
+       .roof = {-0.72f, 0.1f},
+       .roofHeight = 1.3f,
+       .door = {-0.45f, 0.75f},
+       .bonnet = Span{0.92f, 2.02f},
+       .axles = {{1.33f, 0.86f, 0.35f, 0.3f, 1, false, RoadWheel(0.35f, 0.3f, kBrass).ToMesh()},
+                 {-1.3f, 0.86f, 0.37f, 0.36f, 0, true, RoadWheel(0.37f, 0.36f, kBrass).ToMesh()}}},
+      livery);
   car.trim += {Wedge({0.1f, 0.3f, 0.36f}).Turned({0, 180, 0}).Painted(kInk).At({0.95f, 0.5f, -0.66f}).Mirrored(),
                Box({1.6f, 0.2f, 0.03f}, 0).Painted(kInk).At({0, 0.64f, -2.15f})};
   car.AddBumper("Front Bumper", Box({1.86f, 0.09f, 0.44f}, 0.03f).Painted(kCharcoal).At({0, 0.2f, 2.14f}));
-  car.AddBumper("Rear Bumper", Model{Box({1.84f, 0.14f, 0.26f}, 0.04f).At({0, 0.32f, -2.14f}),
-                                     Box({0.03f, 0.12f, 0.26f}, 0).Repeated(5, kRight * 0.3f).At({-0.6f, 0.22f, -2.14f})}.Painted(kCharcoal));
+  car.AddBumper("Rear Bumper",
+                Model{Box({1.84f, 0.14f, 0.26f}, 0.04f).At({0, 0.32f, -2.14f}),
+                      Box({0.03f, 0.12f, 0.26f}, 0).Repeated(5, kRight * 0.3f).At({-0.6f, 0.22f, -2.14f})}
+                    .Painted(kCharcoal));
   car.AddGrille(0.35f, {0.66f, 0.13f});
   car.AddWing(-1.98f, 1.24f, 0.94f, livery.accent);
   car.AddTailPipes({0.12f, 0.47f, -2.27f});

@@ -24,7 +24,8 @@ Asset<Material> BrokenLens() {
 }
 
 Asset<Material> LitLens() {
-  static const auto material = MakeAsset(Material{.name = "Lit Lens", .lit = false, .properties = {{kEmission, Color{0.5f, 0.36f, 0.24f}}}});
+  static const auto material =
+      MakeAsset(Material{.name = "Lit Lens", .lit = false, .properties = {{kEmission, Color{0.5f, 0.25f, 0.14f}}}});
   return material;
 }
 
@@ -36,15 +37,24 @@ void MakeBreakable(GlassDO& glass, MeshRenderer& view, float health, float shard
   glass.DefaultGlassMaterial = view.materials.front();
   glass.DestroyClip = sounds::GlassBreak();
   glass.ShardsParticles = AddParticles(glass.Object(), "Shards",
-      {.duration = 0.1f, .bursts = {{0, shards}}, .shape = ParticleSettings::Shape::Sphere, .radius = Length(view.mesh->bounds.extents) / 2,
-       .lifetime = {0.5f, 0.9f}, .speed = {1, 3.5f}, .size = {0.06f, 0.15f}, .spin = {-500, 500}, .color = palette::kIce, .gravity = 1, .drift = kUp * 1.5f},
-      materials::Chip());
+                                       {.duration = 0.1f,
+                                        .bursts = {{0, shards}},
+                                        .shape = ParticleSettings::Shape::Sphere,
+                                        .radius = Length(view.mesh->bounds.extents) / 2,
+                                        .lifetime = {0.5f, 0.9f},
+                                        .speed = {1, 3.5f},
+                                        .size = {0.06f, 0.15f},
+                                        .spin = {-500, 500},
+                                        .color = palette::kIce,
+                                        .gravity = 1,
+                                        .drift = kUp * 1.5f},
+                                       materials::Chip());
   glass.ShardsParticles->Object().SetActive(false);
 }
 
 void AddPane(SceneObject& parent, const Piece& pane, Vec3 origin = {}) {
   MeshRenderer& view = AddPiece(parent, "Pane", pane, materials::Glass(), origin);
-  MakeBreakable(view.Object().Add<GlassDO>(), view, 0.6f, 26);
+  MakeBreakable(view.Object().Add<GlassDO>(), view, 0.35f, 26);
 }
 
 void AddHeadLight(LightObject& lamp) {
@@ -83,9 +93,15 @@ void AddPanel(SceneObject& root, const Panel& panel) {
   part.BreakForce = 1500;
   part.SetNewLayerAfterDetach = true;
   part.LayerAfterDetach = {layer::kGarbage};
-  part.Joints = {{.hingeAnchor = panel.hinge - panel.piece.center, .hingeAxis = panel.axis,
-                  .useLimits = true, .maxLimit = panel.swing, .bounciness = 0.3f,
-                  .useSpring = true, .springTargetPosition = panel.swing / 2, .springForce = 150, .springDamper = 4}};
+  part.Joints = {{.hingeAnchor = panel.hinge - panel.piece.center,
+                  .hingeAxis = panel.axis,
+                  .useLimits = true,
+                  .maxLimit = panel.swing,
+                  .bounciness = 0.3f,
+                  .useSpring = true,
+                  .springTargetPosition = panel.swing / 2,
+                  .springForce = 150,
+                  .springDamper = 4}};
   const Vec3 half = panel.piece.mesh->bounds.extents;
   const Vec3 end = half.x > half.z ? kRight * half.x : kForward * half.z;
   part.DamageCheckPoints = {end * 0.7f, end * -0.7f};
@@ -98,11 +114,12 @@ Asset<AnimatorGraph> BeaconGraph() {
     dark.Show("Red", Curve::Constant(0)).Show("Blue", Curve::Constant(0));
     flashing.Show("Red", {{0, 1}, {0.6f, 0}}).Show("Blue", {{0, 0}, {0.6f, 1}});
     const auto darkClip = MakeAsset(dark);
-    return MakeAsset(AnimatorGraph{{{.name = "Beacon",
-        .states = {{"Dark", darkClip}, {"Flashing", MakeAsset(flashing)}, {"Broken", darkClip}},
-        .transitions = {{"", "Broken", {{"IsBroken", Test::IsTrue}}},
-                        {"Dark", "Flashing", {{"LightIsOn", Test::IsTrue}}},
-                        {"Flashing", "Dark", {{"LightIsOn", Test::IsFalse}}}}}}});
+    return MakeAsset(
+        AnimatorGraph{{{.name = "Beacon",
+                        .states = {{"Dark", darkClip}, {"Flashing", MakeAsset(flashing)}, {"Broken", darkClip}},
+                        .transitions = {{"", "Broken", {{"IsBroken", Test::IsTrue}}},
+                                        {"Dark", "Flashing", {{"LightIsOn", Test::IsTrue}}},
+                                        {"Flashing", "Dark", {{"LightIsOn", Test::IsFalse}}}}}}});
   }();
   return graph;
 }
@@ -114,7 +131,8 @@ Asset<Material> CarPaint() {
   return material;
 }
 
-MeshRenderer& AddPiece(SceneObject& parent, std::string name, const Piece& piece, Asset<Material> material, Vec3 origin) {
+MeshRenderer& AddPiece(SceneObject& parent, std::string name, const Piece& piece, Asset<Material> material,
+                       Vec3 origin) {
   return AddModel(parent.AddChild(std::move(name), piece.center - origin), piece.mesh, std::move(material));
 }
 

@@ -78,17 +78,35 @@ void AddExhaust(CarVFX& vfx, Vec3 position) {
     return OnDemand(AddParticles(pipe, std::move(name), std::move(settings), std::move(material)));
   };
   vfx.ExhaustParticles.push_back(add("Fumes",
-      {.maxParticles = 30, .lifetime = {0.2f, 0.45f}, .speed = {1, 2}, .size = {0.3f, 0.45f}, .spin = {-90, 90}, .color = kSilver,
-       .sizeOverLife = {{0, 0.35f}, {1, 1.2f}}, .colorOverLife = {{0, kWhite.WithAlpha(0.2f)}, {1, kWhite.WithAlpha(0)}}, .drift = kUp * 0.6f},
-      materials::Puff()));
+                                     {.maxParticles = 30,
+                                      .lifetime = {0.2f, 0.45f},
+                                      .speed = {1, 2},
+                                      .size = {0.3f, 0.45f},
+                                      .spin = {-90, 90},
+                                      .color = kSilver,
+                                      .sizeOverLife = {{0, 0.35f}, {1, 1.2f}},
+                                      .colorOverLife = {{0, kWhite.WithAlpha(0.2f)}, {1, kWhite.WithAlpha(0)}},
+                                      .drift = kUp * 0.6f},
+                                     materials::Puff()));
   vfx.BackFireParticles.push_back(add("Backfire",
-      {.lifetime = 0.12f, .speed = 3, .size = {0.4f, 0.55f}, .spin = {-200, 200}, .sizeOverLife = {{0, 0.6f}, {0.4f, 1}, {1, 0.3f}},
-       .colorOverLife = {{0, kLemon}, {1, kFlame}}, .inWorldSpace = false},
-      materials::Blaze()));
+                                      {.lifetime = 0.12f,
+                                       .speed = 3,
+                                       .size = {0.4f, 0.55f},
+                                       .spin = {-200, 200},
+                                       .sizeOverLife = {{0, 0.6f}, {0.4f, 1}, {1, 0.3f}},
+                                       .colorOverLife = {{0, kLemon}, {1, kFlame}},
+                                       .inWorldSpace = false},
+                                      materials::Blaze()));
   vfx.BoostParticles.push_back(add("Boost",
-      {.coneAngle = 3, .lifetime = {0.14f, 0.2f}, .speed = 7, .size = 0.34f, .spin = {-200, 200}, .sizeOverLife = {{0, 0.6f}, {0.25f, 1}, {1, 0.2f}},
-       .colorOverLife = {{0, kSnow}, {0.3f, kPlasma}, {1, kCobalt}}, .inWorldSpace = false},
-      materials::Blaze()));
+                                   {.coneAngle = 3,
+                                    .lifetime = {0.14f, 0.2f},
+                                    .speed = 7,
+                                    .size = 0.34f,
+                                    .spin = {-200, 200},
+                                    .sizeOverLife = {{0, 0.6f}, {0.25f, 1}, {1, 0.2f}},
+                                    .colorOverLife = {{0, kSnow}, {0.3f, kPlasma}, {1, kCobalt}},
+                                    .inWorldSpace = false},
+                                   materials::Blaze()));
 }
 
 Asset<Material> Charred() {
@@ -155,7 +173,8 @@ void AddFireAndWreck(CarController& car, const CarDesign& design) {
   auto& wreck = object.Add<CarExplosion>();
   car.carExplosion = wreck;
   wreck.blackmaterial = Charred();
-  wreck.fireFx = AddLastFire(AddWreckPart(wreck, body.shell, {}, design.handling.mass / 2).Object(), body.shell->bounds.center);
+  wreck.fireFx =
+      AddLastFire(AddWreckPart(wreck, body.shell, {}, design.handling.mass / 2).Object(), body.shell->bounds.center);
   for (const Panel& panel : body.panels) AddWreckPart(wreck, panel.piece.mesh, panel.piece.center, kPanelMass);
   for (const Axle& axle : body.axles) {
     if (!axle.wheel) continue;

@@ -10,12 +10,21 @@ constexpr float kGravity = 9.81f;
 constexpr float kFinalDrive = 3.6f;
 constexpr float kRadiansASecondPerRPM = 2 * kPi / 60;
 
-bool IsFront(const Axle& axle) { return axle.z > 0; }
+// While the vehicle brakes at that many g. A trailer has no front axle: its nose rests on the truck.
+float MassOnWheel(const Handling& handling, const Bodywork& body, const Axle& axle, float braking = 0) {
+  const Axle& front = body.axles.front();
+  const int rearAxles = Count(body.axles) - (front.IsFront() ? 1 : 0);
+  const float rearZ = (body.axles[Count(body.axles) - rearAxles].z + body.axles.back().z) / 2;
+  const float frontZ = front.IsFront() ? front.z : body.shell->bounds.Max().z;
+  const float frontShare = InverseLerp(rearZ, frontZ, handling.centerOfMass.z + braking * handling.centerOfMass.y);
+  return handling.mass * (axle.IsFront() ? frontShare : (1 - frontShare) / rearAxles) / axle.WheelCount();
+}
 
 EngineConfig EngineFor(const Handling& handling, float torque) {
   const float redline = handling.redline, thousands = redline / 1000;
   return {.MaxMotorTorque = torque,
-          .MotorTorqueFromRpmCurve = Curve::Smooth({{0, 0.7f}, {thousands * 0.3f, 0.85f}, {thousands * 0.65f, 1}, {thousands, 0.85f}}),
+          .MotorTorqueFromRpmCurve =
+              Curve::Smooth({{0, 0.7f}, {thousands * 0.3f, 0.85f}, {thousands * 0.65f, 1}, {thousands, 0.85f}}),
           .MaxRPM = redline,
           .MinRPM = redline * 0.11f,
           .CutOffRPM = redline * 0.975f,
@@ -30,7 +39,7 @@ EngineConfig EngineFor(const Handling& handling, float torque) {
 
 // The gears divide the speeds from first to top evenly.
 GearboxConfig GearboxFor(const Handling& handling, float wheelRadius) {
-  GearboxConfig gearbox{.ChangeUpGearTime = 0.16f, .ChangeDownGearTime = 0.12f, .MainRatio = kFinalDrive};
+  GearboxConfig gearbox{.ChangeUpGearTime = 0.14f, .ChangeDownGearTime = 0.06f, .MainRatio = kFinalDrive};
   for (int gear = 0; gear < handling.gears; ++gear) {
     const float speed = Lerp(handling.firstGearSpeed, handling.topSpeed, Ratio(gear, handling.gears - 1));
     gearbox.GearsRatio.push_back(handling.redline * kRadiansASecondPerRPM * wheelRadius / speed / kFinalDrive);
@@ -55,11 +64,11 @@ SteerConfig SteeringFor(const Handling& handling, float wheelbase) {
           .SteerLimitCurve = LockOverSpeed(handling, wheelbase),
           .SteerChangeSpeedToVelocity = {{0, 190}, {10, 260}, {40, 900}},
           .SteerChangeSpeedFromVelocity = {{0, 170}, {10, 220}, {40, 500}},
-          .HelpDriftIntensity = 0.7f,
-          .HandBrakeAngularHelpCurve = {{-1.6f, 0}, {-0.6f, 0.07f}, {0, 0.12f}, {0.01f, 0.3f}},
-          .AngularHelperCurve = {{0, 0}, {8, 0.005f}, {18, 0.05f}, {35, 0.04f}, {55, 0.01f}},
-          .PositiveChangeIntensity = {{0, 1}, {0.8f, 0.8f}, {1.5f, 0}},
-          .OppositeChangeIntensity = {{0, 1}, {2, 2}}};
+          .HelpDriftIntensity = 0.8f,
+          .HandBrakeAngularHelpCurve = {{-1.5f, 0}, {-0.8f, 0.14f}, {0, 0.2f}, {0.01f, 0.3f}},
+          .AngularHelperCurve = {{0, 0}, {7, 0.004f}, {13, 0.09f}, {22, 0.06f}, {32, 0}, {45, -0.04f}},
+          .PositiveChangeIntensity = {{0, 1}, {1, 0.8f}, {2, 0.3f}},
+          .OppositeChangeIntensity = {{0, 0.5f}, {2, 0.5f}}};
 }
 
 }  // namespace
@@ -67,12 +76,14 @@ SteerConfig SteeringFor(const Handling& handling, float wheelbase) {
 void TuneCar(CarController& car, const Handling& handling, const Bodywork& body) {
   const float radius = body.axles.back().radius;
   car.Gearbox = GearboxFor(handling, radius);
-  car.Engine = EngineFor(handling, handling.mass * handling.pull * radius / (car.Gearbox.GearsRatio.front() * kFinalDrive));
+  car.Engine =
+      EngineFor(handling, handling.mass * handling.pull * radius / (car.Gearbox.GearsRatio.front() * kFinalDrive));
   car.Steer = SteeringFor(handling, body.axles.front().z - body.axles.back().z);
 }
 
-void TuneWheel(WheelCollider& wheel, const Handling& handling, const Axle& axle, float load) {
+void TuneWheel(WheelCollider& wheel, const Handling& handling, const Bodywork& body, const Axle& axle) {
   constexpr float kDampingRatio = 0.5f;
+  const float load = MassOnWheel(handling, body, axle);
   const float frequency = 2 * kPi * handling.bounce;
   wheel.radius = axle.radius;
   wheel.mass = load / 14;
@@ -81,15 +92,16 @@ void TuneWheel(WheelCollider& wheel, const Handling& handling, const Axle& axle,
   wheel.center = kUp * (handling.travel * (1 - wheel.restPosition));
   wheel.spring = load * Square(frequency);
   wheel.damper = 2 * kDampingRatio * load * frequency;
-  const float sideGrip = handling.grip * (IsFront(axle) ? 1 : handling.rearGrip);
+  const float sideGrip = handling.grip * (axle.IsFront() ? 1 : handling.rearGrip);
   wheel.forwardFriction = {0.15f, handling.grip * 1.1f, 0.45f, handling.grip * 0.9f};
   wheel.sidewaysFriction = {0.12f, sideGrip, 0.3f, sideGrip * 0.88f};
 }
 
-// Both stop just short of locking in a straight line, with the weight thrown forward. In a turn the rear brakes alone,
-// which is the hand brake, leave too little grip to hold the tail.
-float BrakeTorque(const Handling& handling, const Axle& axle, float load) {
-  return load * kGravity * handling.grip * axle.radius * (IsFront(axle) ? 1.25f : 0.74f);
+// Both stop just short of locking, with the weight thrown forward. In a turn the rear brakes alone, which is the hand
+// brake, leave too little grip to hold the tail.
+float BrakeTorque(const Handling& handling, const Bodywork& body, const Axle& axle) {
+  const float braking = handling.grip * handling.brakes;
+  return MassOnWheel(handling, body, axle, braking) * kGravity * braking * axle.radius;
 }
 
 }  // namespace content

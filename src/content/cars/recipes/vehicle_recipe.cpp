@@ -15,8 +15,6 @@ namespace {
 
 constexpr float kConnectorReach = 0.45f;
 
-int WheelsOn(const Axle& axle) { return axle.halfTrack > 0 ? 2 : 1; }
-
 void AddWheelModel(Drosk::Wheel& wheel, const Axle& axle) {
   SceneObject& root = wheel.Object().Root();
   wheel.WheelView = root.AddChild(wheel.Object().name + " View", wheel.Object().LocalPosition());
@@ -30,7 +28,7 @@ void AddWheelModel(Drosk::Wheel& wheel, const Axle& axle) {
   AddModel(model, axle.wheel);
   model.Add<MeshCollider>(axle.wheel, true).SetEnabled(false);
   wheel.WheelView->SetLayerOfTree(layer::kGarbage);
-  if (WheelsOn(axle) == 1 || axle.steering == 0) return;
+  if (axle.WheelCount() == 1 || axle.steering == 0) return;
 
   const auto caliper = [] { return Box({0.8f, 0.5f, 0.2f}, 0).Painted(palette::kCherry).At({0, 0, -0.36f}); };
   wheel.BrakeSupport = root.AddChild("Caliper", wheel.Object().LocalPosition());
@@ -39,21 +37,18 @@ void AddWheelModel(Drosk::Wheel& wheel, const Axle& axle) {
 }
 
 void AddWheels(Drosk::VehicleController& vehicle, const CarDesign& design, VehicleDamageController& damage) {
-  int count = 0;
-  for (const Axle& axle : design.body.axles) count += WheelsOn(axle);
-  const float load = design.handling.mass / count;
   for (const Axle& axle : design.body.axles) {
-    for (int side = 0; side < WheelsOn(axle); ++side) {
+    for (int side = 0; side < axle.WheelCount(); ++side) {
       const Vec3 hub{side == 0 ? -axle.halfTrack : axle.halfTrack, axle.radius, axle.z};
       SceneObject& object = vehicle.Object().AddChild(fmt::format("Wheel {}", vehicle.Wheels.size() + 1), hub);
-      TuneWheel(object.Add<WheelCollider>(), design.handling, axle, load);
-      Drosk::Wheel& wheel = WheelsOn(axle) == 1 ? object.Add<BikeWheel>() : object.Add<Drosk::Wheel>();
-      wheel.Health = 30;
+      TuneWheel(object.Add<WheelCollider>(), design.handling, design.body, axle);
+      Drosk::Wheel& wheel = axle.WheelCount() == 1 ? object.Add<BikeWheel>() : object.Add<Drosk::Wheel>();
+      wheel.Health = 40;
       wheel.MaxVisualDamageAngle = 12;
       wheel.SteerPercent = axle.steering;
       wheel.DriveWheel = axle.driven;
-      wheel.HandBrakeWheel = axle.z < 0;
-      wheel.MaxBrakeTorque = BrakeTorque(design.handling, axle, load);
+      wheel.HandBrakeWheel = !axle.IsFront();
+      wheel.MaxBrakeTorque = BrakeTorque(design.handling, design.body, axle);
       AddWheelModel(wheel, axle);
       vehicle.Wheels.push_back(wheel);
       damage.IgnoreFindInChildsMeshesAndColliders.push_back(wheel.WheelView);
@@ -66,10 +61,11 @@ VehicleDamageController& AddDamage(SceneObject& root) {
   auto& damage = root.Add<VehicleDamageController>();
   damage.MaxCollisionMagnitude = 30;
   damage.MaxImpulseMagnitude = 12;
-  damage.MaxDeformRadiusInMaxMag = 3.6f;
-  damage.DeformMultiplier = 2.6f;
+  damage.MaxContactPoints = 4;
+  damage.MaxDeformRadiusInMaxMag = 5.5f;
+  damage.DeformMultiplier = 2.1f;
   damage.NoiseSize = 3;
-  damage.DamageDistanceCurve = {{0, 1}, {0.12f, 0.6f}, {0.4f, 0.2f}, {1, 0}};
+  damage.DamageDistanceCurve = {{0, 1}, {0.05f, 0.6f}, {0.16f, 0.2f}, {0.5f, 0.06f}, {1, 0}};
   return damage;
 }
 
@@ -124,7 +120,7 @@ void FitOutCar(CarController& car, const CarDesign& design) {
   SceneObject& root = car.Object();
   TuneCar(car, design.handling, body);
   car.EngineDamageableObject = root.AddChild("Engine", body.engine).Add<DamageableObject>();
-  car.EngineDamageableObject->Health = 40;
+  car.EngineDamageableObject->Health = 22;
 
   car.playerModel = AddPiece(root, "Driver", body.driver).Object();
   car.FirstPersonCameraPos = root.AddChild("Eyes", body.eyes);

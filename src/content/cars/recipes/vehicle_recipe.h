@@ -45,7 +45,8 @@ void AddTrailerEffects(SceneObject& root);
 void AddFireAndWreck(CarController& car, const CarDesign& design);
 
 // A child that shows the piece. `origin` is where `parent` is in the vehicle's space.
-MeshRenderer& AddPiece(SceneObject& parent, std::string name, const Piece& piece, Asset<Material> material = nullptr, Vec3 origin = {});
+MeshRenderer& AddPiece(SceneObject& parent, std::string name, const Piece& piece, Asset<Material> material = nullptr,
+                       Vec3 origin = {});
 // A box around the mesh on the object, disabled until the part comes off.
 void AddLooseCollider(MeshRenderer& view);
 Asset<Material> CarPaint();

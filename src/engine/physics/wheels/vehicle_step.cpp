@@ -6,6 +6,7 @@ namespace engine::physics {
 namespace {
 
 constexpr int kIterations = 4;
+constexpr float kHoldDelay = 0.25f;          // s; a gear change must not stop a vehicle that is just pulling away
 constexpr btScalar kUsualStep = 0.02;        // s; shorter steps need fewer sub-steps
 constexpr btScalar kLeastWeightShare = 0.1;  // of an equal share
 
@@ -39,8 +40,11 @@ std::vector<btScalar> WeightShares(const BodyState& body, std::span<WheelState* 
 
 void StepVehicle(BodyState& body, std::span<WheelState* const> wheels, btScalar seconds, btScalar gravity) {
   const int subSteps = SubStepCount(body, seconds);
-  const bool isDriven =
-      std::ranges::any_of(wheels, [](const WheelState* state) { return state->wheel.motorTorque != 0; });
+  bool isDriven = false;
+  for (WheelState* state : wheels) {
+    state->unpoweredTime = state->wheel.motorTorque != 0 ? 0 : state->unpoweredTime + static_cast<float>(seconds);
+    isDriven |= state->unpoweredTime < kHoldDelay;
+  }
   const std::vector<btScalar> shares = WeightShares(body, wheels);
   std::vector<Corner> corners;
   corners.reserve(wheels.size());

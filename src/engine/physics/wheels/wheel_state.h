@@ -11,6 +11,7 @@ struct WheelState {
   BodyState* body = nullptr;                     // found anew in each step
   btScalar spin = 0;                             // radians per second
   btScalar forwardForce = 0, sidewaysForce = 0;  // N; the next step starts from these
+  float unpoweredTime = kInfinity;               // seconds since it last had motor torque
   // As of the last two steps. The drop is the hub's, below the top of its travel; less than 0 on the bump stop.
   float angle = 0, previousAngle = 0;  // degrees
   std::optional<float> drop;
