@@ -34,7 +34,7 @@ float Height(Vec2 place) {
   const float out = std::max(std::abs(place.x - TrackX(place.y)), -place.y - 65) + ragged;
   // On the west side, one long slope takes the place of the first cliff.
   const float slope = place.x < 0 ? 1 - Rise(10, 16, std::abs(place.y + 30)) : 0;
-  const float cliffs = kTier * (Rise(48 - 24 * slope, 54 + 12 * slope, out) + 1.3f * Rise(84, 91, out));
+  const float cliffs = kTier * (Rise(47 - 24 * slope, 57 + 12 * slope, out) + 1.3f * Rise(83, 94, out));
   const float butte = kTier * 0.8f * (1 - Rise(8, 12, Distance(place, kButte)));
   const float swell = 5 * (Noise(place.x / 40, place.y / 40, 7.5f) - 0.5f) * Rise(24, 70, out);
   const auto mound = [&](float z) { return 2.6f * (1 - Rise(0, 9, Distance(place, {TrackX(z), z}))); };
@@ -43,7 +43,7 @@ float Height(Vec2 place) {
 
 int Paint(Vec3 point, Vec3 normal) {
   const Vec2 place = Vec2{point.x, point.z} - kReach;
-  if (normal.y < 0.82f) return Wrap(point.y, 7) < 3.5f ? kRock : kPaleRock;
+  if (normal.y < 0.82f) return Wrap(point.y, kTier) < kTier / 2 ? kRock : kPaleRock;
   const bool bare = Noise(place.x / 26, place.y / 26, 3.5f) > (point.y > kTier * 1.5f ? 0.4f : 0.62f);
   return bare || std::abs(place.x - TrackX(place.y)) < 6 || Distance(place, kMinefield) < 15 ? kTrack : kMeadow;
 }
@@ -54,8 +54,8 @@ const Asset<TerrainData>& Land() {
         TerrainData::Shaped(Vec2(2 * kReach), kResolution, [](Vec2 place) { return Height(place - kReach); });
     data.Paint({{"Grass", Lerp(kGrass, kSand, 0.2f)},
                 {"Dirt", Lerp(kSand, kTimber, 0.5f)},
-                {"Rock", kBrick},
-                {"Pale Rock", Lerp(kBrick, kPeach, 0.5f)}},
+                {"Rock", Lerp(kBrick, kPeach, 0.2f)},
+                {"Pale Rock", Lerp(kBrick, kPeach, 0.42f)}},
                Paint);
     return MakeAsset(std::move(data));
   }();
@@ -64,8 +64,20 @@ const Asset<TerrainData>& Land() {
 
 Vec3 OnGround(float x, float z) { return {x, Land()->HeightAt(Vec2{x, z} + kReach), z}; }
 
+// Every facet in one colour, so that the cliffs look carved and not smeared.
+std::vector<Asset<Mesh>> CarvedTiles() {
+  const auto colorOf = [](Vec3 point, Vec3 normal) {
+    const int layer = Paint(point, normal);
+    const bool isRock = layer == kRock || layer == kPaleRock;
+    return Land()->layers[layer].color.Shaded(isRock ? 0.92f + 0.2f * Noise(point.x / 5, point.y / 2, point.z / 5) : 1);
+  };
+  std::vector<Asset<Mesh>> tiles = Land()->BuildMeshes();
+  for (Asset<Mesh>& tile : tiles) tile = Model(*tile).Faceted().PaintedBy(colorOf).ToMesh();
+  return tiles;
+}
+
 void AddLand(Scene& scene) {
-  static const std::vector<Asset<Mesh>> tiles = Land()->BuildMeshes();
+  static const std::vector<Asset<Mesh>> tiles = CarvedTiles();
   SceneObject& land = scene.Add("Ground", {-kReach, 0, -kReach});
   land.tag = tag::kDirt;
   AddSurfaces(land.Add<Terrain>(Land()), Ground::Dirt);

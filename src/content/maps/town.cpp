@@ -72,9 +72,9 @@ void AddStreets(Scene& scene) {
   }
   streets.Finish(/*castsShadow=*/false);
 
-  for (const float along : {-42.f, -25.f, -8.f, 8.f, 25.f, 42.f}) {
+  for (const float along : {-42.f, -25.f, -8.f, 8.f, 23.f, 42.f}) {
     AddLampPost(scene, {-kHalfRoad - 0.6f, kKerb, along}, 90);
-    if (along > 0) AddLampPost(scene, {along, kKerb, kHalfRoad + 0.6f}, 180);
+    if (along < 0) AddLampPost(scene, {along, kKerb, kHalfRoad + 0.6f}, 180);
   }
 }
 
