@@ -57,6 +57,7 @@ Json Branch(const Driver& driver, const std::string& name, const std::string& ne
   if (name == "services") return LocalServices::Current().requests;
   if (name == "sounds") return audio::PlayedClips();
   if (name == "components") return World::Current().CreatedComponentTypes();
+  if (name == "sandbox") return SandboxState();
   if (name == "objects") return ObjectsState(next);
   if (name == "player") return PlayerState();
   if (name == "object_count") return World::Current().ObjectCount();

@@ -3,6 +3,7 @@
 #include "content/kit/materials.h"
 #include "content/maps/maps.h"
 #include "content/player/map_features.h"
+#include "content/sandbox/map_features.h"
 #include "content/scenery/house.h"
 #include "content/scenery/nature.h"
 #include "content/scenery/props.h"
@@ -112,13 +113,13 @@ void AddArch(Scene& scene, float z) {
 void AddCamp(Scene& scene) {
   AddArmoury(scene, OnGround(0, -102), 0);
   AddJetpackPickup(scene, OnGround(-8, -84));
-  // F AddCampFire(scene, OnGround(-14, -92));
+  AddCampFire(scene, OnGround(-14, -92));
   AddLookout(scene, OnGround(-17, -72), 6);
   AddCrateStack(scene, OnGround(-6, -66), 3);
 }
 
 void AddMinefield(Scene& scene) {
-  // F AddTurningSign(scene, "Mines!", OnGround(kMinefield.x + 6, kMinefield.y - 17));
+  AddTurningSign(scene, "Mines!", OnGround(kMinefield.x + 6, kMinefield.y - 17));
   (void)scene;
 }
 
@@ -150,7 +151,7 @@ void BuildCanyon(Scene& scene) {
   AddWildlife(scene);
   AddRamp(scene, OnGround(TrackX(28), 28), -20, {8, 3, 11});
   AddRamp(scene, OnGround(TrackX(kBrink - 14), kBrink - 14), 0, {9, 3.5f, 13}, kCherry);
-  // F AddTurningSign(scene, "Mind the drop", OnGround(TrackX(kBrink) + 12, kBrink - 12));
+  AddTurningSign(scene, "Mind the drop", OnGround(TrackX(kBrink) + 12, kBrink - 12));
   AddJetpackPickup(scene, OnGround(kButte.x, kButte.y));
 }
 

@@ -1,6 +1,7 @@
 // Level open ground for big fights. All that stands near the player is a little camp behind it.
 #include "content/maps/maps.h"
 #include "content/player/map_features.h"
+#include "content/sandbox/map_features.h"
 #include "content/scenery/house.h"
 #include "content/scenery/nature.h"
 #include "content/scenery/props.h"
@@ -16,7 +17,7 @@ constexpr float kClearing = 105;  // nothing stands within this square, but for 
 void AddCamp(Scene& scene) {
   AddArmoury(scene, {0, 0, -12}, 0);
   AddJetpackPickup(scene, {-13, 0, -12});
-  // F AddCampFire(scene, {-10, 0, -24});
+  AddCampFire(scene, {-10, 0, -24});
   AddLookout(scene, {-24, 0, -30}, 6);
   AddHouse(scene, {.walls = palette::kCoral, .trim = palette::kSlate}, {0, 0, -38}, 0);
   AddRamp(scene, {34, 0, -30}, 90, {7, 2.4f, 10});

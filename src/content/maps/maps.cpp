@@ -1,6 +1,7 @@
 #include "content/maps/maps.h"
 
 #include "content/kit/effects.h"
+#include "content/sandbox/map_features.h"
 #include "engine/navigation/navigation.h"
 #include "engine/render/light.h"
 
@@ -22,9 +23,7 @@ void AddArmoury(Scene& scene, Vec3 position, float heading) {
   constexpr float kSpacing = 3;
   for (int i = 0; i < Count(kSlots); ++i) {
     const float across = (i - (Count(kSlots) - 1) / 2.f) * kSpacing;
-    (void)scene, (void)position, (void)heading,
-        (void)
-            across;  // F AddWeaponPickup(scene, kSlots[i], position + Euler(0, heading, 0) * kRight * across, heading);
+    AddWeaponPickup(scene, kSlots[i], position + Euler(0, heading, 0) * kRight * across, heading);
   }
 }
 

@@ -4,6 +4,7 @@
 #include "content/kit/materials.h"
 #include "content/maps/maps.h"
 #include "content/player/map_features.h"
+#include "content/sandbox/map_features.h"
 #include "content/scenery/house.h"
 #include "content/scenery/nature.h"
 #include "content/scenery/props.h"
@@ -107,9 +108,9 @@ void AddSquare(Scene& scene) {
   AddArmoury(scene, kSquare + Vec3{0, 0, -13}, 180);
   AddJetpackPickup(scene, kSquare + Vec3{-13, 0, 0});
   AddPortal(scene, kSquare + Vec3{0, 0, 15});
-  // F AddTurningSign(scene, "To the Trail", kSquare + Vec3{4.5f, 0, 15});
+  AddTurningSign(scene, "To the Trail", kSquare + Vec3{4.5f, 0, 15});
   SceneObject& ball = AddLooseBall(scene, kSquare + Vec3{12, 0, -2});
-  (void)ball;  // F AddWatchDrone(scene, ball, kSquare + Vec3{14, 0, 2});
+  AddWatchDrone(scene, ball, kSquare + Vec3{14, 0, 2});
 }
 
 void AddStuntYard(Scene& scene) {
@@ -119,7 +120,7 @@ void AddStuntYard(Scene& scene) {
   AddRamp(scene, kStuntYard + Vec3{-12, 0, -17}, 0, {6, 1.4f, 7}, kCherry);
   AddCrateStack(scene, kStuntYard + Vec3{-12, 0, 0}, 4);
   AddLookout(scene, kStuntYard + Vec3{12, 0, -10}, kDeck);
-  // F AddMovingPlatform(scene, kStuntYard + Vec3{6.9f, 0, -10}, 0, {0, kDeck - 0.3f, 0});
+  AddMovingPlatform(scene, kStuntYard + Vec3{6.9f, 0, -10}, 0, {0, kDeck - 0.3f, 0});
   AddJetpackPickup(scene, kStuntYard + Vec3{12, kDeck, -10});
 }
 
@@ -131,7 +132,7 @@ void AddGardens(Scene& scene) {
     for (const float z : {-1.f, 0.5f, 15.8f, -15.8f})
       AddWild(plants, z * z < 2 ? Wild::Bush : Wild::Flowers, garden + Vec3{15, 0, z}, 1.2f);
   }
-  // F AddCampFire(scene, kGardens[1] + Vec3{-9, 0, 2});
+  AddCampFire(scene, kGardens[1] + Vec3{-9, 0, 2});
   AddLooseCrate(scene, {-7, kKerb, 21}, 20);
   AddLooseCrate(scene, {-7, kKerb, -29}, 50);
 }

@@ -61,8 +61,11 @@ CanvasGroup& AddFreezeButton(SceneObject& parent, GravyButton& grab) {
 }
 
 GravyButton& AddGrabButton(Gameplay& gameplay, WeaponGravyGun& gun) {
+  // With a mouse it is only a reminder of the button, and keeps out of the way of the gun.
+  const Place place = application::IsMobile() ? At(Align::BottomRight, {-350, 110}, {110, 110})
+                                              : At(Align::BottomRight, {-190, 80}, {96, 96});
   SceneObject& pad =
-      AddPad(gameplay.lookArea.Object(), "Grab", At(Align::BottomRight, {-350, 110}, {110, 110}),
+      AddPad(gameplay.lookArea.Object(), "Grab", place,
              {.label = "Grab", .icon = icons::Magnet(), .shortcuts = {"<Mouse>/rightButton", "<Gamepad>/leftTrigger"}});
   auto& grab = pad.Add<GravyButton>();
   grab.gravyGun = gun;
