@@ -6,6 +6,7 @@
 #include "content/gameplay/gameplay.h"
 #include "content/maps/maps.h"
 #include "content/menus/menus.h"
+#include "content/ships/ships.h"
 #include "content/speedway/speedway.h"
 
 namespace content {
@@ -35,6 +36,7 @@ void NameLayers() {
 void Install() {
   NameLayers();
   InstallCars();
+  InstallShips();
   // These two have the build indexes 0 and 1.
   scenes::Register("Loading", BuildLoading);
   scenes::Register(std::string(kMainMenuScene), BuildMainMenu);

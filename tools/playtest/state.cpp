@@ -63,6 +63,7 @@ Json Branch(const Driver& driver, const std::string& name, const std::string& ne
   if (name == "object_count") return World::Current().ObjectCount();
   if (name == "cars") return CarsState();
   if (name == "actors") return ActorsState();
+  if (name == "ships") return ShipsState();
   throw Failure(fmt::format("there is no state named \"/{}\"", name));
 }
 

@@ -18,5 +18,6 @@ Json ActorsState();
 Json CarsState();
 // `chosen` and `held` (names), `pieces` (props too), and the counts `fire_patches` and `puddles`.
 Json SandboxState();
+Json ShipsState();
 
 }  // namespace playtest

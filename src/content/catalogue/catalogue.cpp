@@ -3,6 +3,7 @@
 #include "content/actors/actors.h"
 #include "content/cars/cars.h"
 #include "content/catalogue/placeable.h"
+#include "content/ships/ships.h"
 #include "sandbox/catalogue/game_object_manager.h"
 
 namespace content {
@@ -23,6 +24,7 @@ const Kinds& Catalogue() {
       CarKinds(),
       PieceKinds(),
       PropKinds(),
+      ShipKinds(),
   });
   return kinds;
 }

@@ -8,6 +8,7 @@
 #include "content/player/firearms.h"
 #include "content/player/rig/character_rig.h"
 #include "content/sandbox/sandbox.h"
+#include "content/ships/ships.h"
 #include "engine/physics/physics.h"
 #include "player/character/character.h"
 #include "player/controls/player_mobile_input.h"
@@ -57,6 +58,7 @@ void BuildGameplay(Scene& scene) {
   Gameplay gameplay = AddPlayer(scene);
   AddActorServices(scene.Add("Actor Services"));
   AddSandbox(gameplay);
+  AddShipControls(gameplay);
 }
 
 }  // namespace

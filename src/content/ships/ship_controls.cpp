@@ -1,0 +1,69 @@
+#include "content/gameplay/control_kit.h"
+#include "content/gameplay/gameplay.h"
+#include "content/kit/icons.h"
+#include "content/ships/ships.h"
+#include "content/space/modules/ship_kit.h"
+#include "sandbox/modes/view_controller.h"
+#include "sandbox/vehicles/rotate_ship_button.h"
+
+namespace content {
+namespace {
+
+// An arrow that curls over the top, clockwise for 1 and anticlockwise for -1.
+Asset<Sprite> DrawRollIcon(float side) {
+  return Drawing()
+      .Arc({0, -0.15f}, 0.62f, 0.2f, -100, 100)
+      .Polygon({{side * 0.25f, -0.15f}, {side * 0.97f, -0.15f}, {side * 0.58f, -0.72f}})
+      .ToSprite(side > 0 ? "Roll Right" : "Roll Left");
+}
+
+void AddRollButtons(SceneObject& hud) {
+  static const auto left = DrawRollIcon(-1), right = DrawRollIcon(1);
+  AddPad(hud, "Roll Left", At(Align::BottomRight, {-185, 62}, Vec2(88)),
+         {.icon = left, .shortcuts = {"<Keyboard>/q", "<Gamepad>/leftShoulder"}})
+      .Add<RotateShipButton>();
+  AddPad(hud, "Roll Right", At(Align::BottomRight, {-80, 62}, Vec2(88)),
+         {.icon = right, .shortcuts = {"<Keyboard>/e", "<Gamepad>/rightShoulder"}})
+      .Add<RotateShipButton>()
+      ._right = true;
+}
+
+void AddExitButton(SceneObject& hud, ViewController& view) {
+  SceneObject& pad =
+      AddPad(hud, "Exit", At(Align::Right, {-80, 110}, Vec2(92)),
+             {.label = "Get out", .icon = icons::Exit(), .shortcuts = {"<Keyboard>/enter", "<Gamepad>/select"}});
+  pad.Get<Shortcut>()->holdTime = 0.4f;
+  pad.Add<Button>().Clicked.Listen(view, &ViewController::ActivateCharacter);
+}
+
+// Hidden until the player gets in.
+SceneObject& AddGunnerHud(Scene& scene, std::string name, ViewController& view, WeaponType weapon) {
+  SceneObject& hud = AddCanvas(scene, std::move(name));
+  AddFireButton(AddLookArea(hud), weapon);
+  AddExitButton(hud, view);
+  AddImage(hud, "Crosshair", Sized(Vec2(46)), icons::Target(), kWhite.WithAlpha(0.85f));
+  hud.SetActive(false);
+  return hud;
+}
+
+ViewController& ViewControllerOf(const Scene& scene) {
+  Ref<ViewController> view;
+  for (const SceneObject& root : Alive(scene.Roots())) {
+    if (!view) view = root.Get<ViewController>();
+  }
+  return *view;
+}
+
+}  // namespace
+
+void AddShipControls(Gameplay& gameplay) {
+  space::AddPools(gameplay.scene);
+  ViewController& view = ViewControllerOf(gameplay.scene);
+  SceneObject& shipHud = AddGunnerHud(gameplay.scene, "Ship HUD", view, WeaponType::Ship);
+  AddDynamicStick(shipHud);
+  AddRollButtons(shipHud);
+  view.shipView.push_back(shipHud);
+  view.turretView.push_back(AddGunnerHud(gameplay.scene, "Turret HUD", view, WeaponType::Turret));
+}
+
+}  // namespace content

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "combat/vehicles/vehicle.h"
+#include "content/space/space.h"
+
+namespace game::Ulvard::Terrolan {
+class GimbalControls;
+}
+
+namespace content::space {
+
+// The small things that furnish the mission. All of them move with the floating origin.
+
+// The class of the deck gun, for the inputs and the camera that serve it.
+Asset<VehicleClass> DeckGunClass();
+// A gun that a pilot can man, standing on `parent`. It is a Vehicle with a TargetingGimbal, whose vertical pivot
+// "Deck Gun Head" carries the guns on trigger 0 and is the place for a camera's anchor.
+Vehicle& AddDeckGun(SceneObject& parent, Vec3 position, float heading = 0);
+// What turns it: call this on a child of the player's agent.
+GimbalControls& AddDeckGunControls(SceneObject& input);
+
+// A drone to warm the guns on. Shot down, it comes back, and its post shows how long that will take.
+SceneObject& AddPracticeDrone(Scene& scene, Vec3 position);
+// Scraps of hull of all sizes, within `radius` of `center`, each drifting its own way.
+SceneObject& AddDebris(Scene& scene, Vec3 center, float radius, int count);
+// A broken freighter that still burns and pops. Shot enough, it blows up and leaves its scraps.
+SceneObject& AddWreck(Scene& scene, Vec3 position, Vec3 angles);
+// A shimmering column of light that marks where a pilot on foot can get in.
+SceneObject& AddBoardingLight(SceneObject& parent, Vec3 position);
+
+// Fades the scene in from black, behind a title.
+void AddOpeningFade(Scene& scene, std::string title);
+// Shows these only on a phone.
+void ShowOnlyOnTouch(Scene& scene, Refs<SceneObject> touchControls);
+
+}  // namespace content::space
