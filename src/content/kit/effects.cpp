@@ -133,13 +133,12 @@ ParticleSystem& AddFlames(SceneObject& parent, float size) {
                        .radius = size * 0.55f,
                        .lifetime = {0.5f, 0.85f},
                        .speed = Times({0, 0.3f}, size),
-                       .size = Times({1, 1.5f}, size),
-                       .spin = {-120, 120},
+                       .size = Times({1.3f, 2.1f}, size),
                        .sizeOverLife = {{0, 0.5f}, {0.2f, 1}, {1, 0.12f}},
                        .colorOverLife = Cooling(),
                        .gravity = -0.3f * size,
                        .drift = kUp * (size * 1.6f)},
-                      materials::Blaze());
+                      materials::Tongue());
 }
 
 ParticleSystem& AddSmoke(SceneObject& parent, float size, Color color) {

@@ -77,6 +77,16 @@ Color PaintBlaze(Vec2 uv) {
   return {1, 1 - 0.14f * rim, 1 - 0.2f * rim, Ramp(1, 0.8f, reach)};
 }
 
+// Round below and drawn out to a curling tip, with a pale heart.
+Color PaintTongue(Vec2 uv) {
+  constexpr float kWidest = 0.3f;  // the height of its belly
+  const float above = Ramp(kWidest, 1, uv.y);
+  const float across = std::abs(uv.x - 0.5f - 0.07f * above * std::sin(9 * uv.y));
+  const float reach = uv.y < kWidest ? Length(Vec2(across, kWidest - uv.y)) / kWidest : across / kWidest + above;
+  const float rim = Ramp(0.35f, 0.8f, reach);
+  return {1, 1 - 0.28f * rim, 1 - 0.6f * rim, Ramp(1, 0.86f, reach)};
+}
+
 Color PaintChip(Vec2 uv) {
   const Vec2 p = uv * 2.f - 1.f;
   const float reach =
@@ -175,6 +185,11 @@ Asset<Material> Flare() {
 
 Asset<Material> Blaze() {
   static const auto material = Unlit("Blaze", Blending::Transparent, PaintBlaze);
+  return material;
+}
+
+Asset<Material> Tongue() {
+  static const auto material = Unlit("Tongue", Blending::Transparent, PaintTongue);
   return material;
 }
 

@@ -15,6 +15,7 @@ namespace {
 
 constexpr float kPatchRadius = 1;
 constexpr float kPuddleRadius = 0.9f;
+constexpr Color kWater = palette::kSky.Shaded(0.88f);
 constexpr float kAshesTime = 3;
 
 // Gives a system's particles their start anywhere in the box.
@@ -24,13 +25,24 @@ ParticleSettings& Fill(ParticleSystem& system, Vec3 box) {
   return system.settings;
 }
 
-// A flat, uneven blot that faces +Z, `lift` above the ground.
-Model Blot(float radius, float lift, float seed) {
-  const auto uneven = [=](Vec3 point) {
-    const float reach = 0.7f + 0.6f * Noise(seed + point.x * 1.3f / radius, seed + point.z * 1.3f / radius);
-    return Vec3{point.x * reach, point.y, point.z * reach};
-  };
-  return Cylinder(radius, 0.004f, 18).Warped(uneven).At(kUp * lift).Turned({90, 0, 0});
+// A flat, uneven blot that faces +Z, `lift` above the ground. Its colour changes from the middle to the rim.
+Model Blot(float radius, float lift, Color middle, Color rim) {
+  constexpr uint32_t kCorners = 28;
+  constexpr float kEvenShare = 0.72f;  // of the way to the rim
+  Mesh blot;
+  blot.vertices.push_back({.position = kForward * lift, .normal = kForward, .color = middle});
+  for (uint32_t corner = 0; corner < kCorners; ++corner) {
+    const float angle = 2 * kPi * float(corner) / kCorners;
+    const float reach = radius * (1 + 0.1f * std::sin(3 * angle) + 0.06f * std::sin(5 * angle + 1));
+    const Vec2 edge = Vec2(std::cos(angle), std::sin(angle)) * reach;
+    blot.vertices.push_back({.position = {edge * kEvenShare, lift}, .normal = kForward, .color = middle});
+    blot.vertices.push_back({.position = {edge, lift}, .normal = kForward, .color = rim});
+
+    const uint32_t inner = 1 + 2 * corner, nextInner = 1 + 2 * ((corner + 1) % kCorners);
+    blot.indices.insert(blot.indices.end(), {0, inner, nextInner, inner, inner + 1, nextInner + 1, inner, nextInner + 1, nextInner});
+  }
+  blot.RecalculateBounds();
+  return Model(std::move(blot));
 }
 
 Model Embers() {
@@ -46,11 +58,12 @@ Model Embers() {
 void BuildFirePatch(SceneObject& patch) {
   patch.SetLayer(layer::kFireField);
   patch.Add<SphereCollider>(kPatchRadius).SetTrigger();
-  const auto scorch = [] { return Blot(kPatchRadius * 0.9f, 0.03f, 2.5f).Painted(palette::kInk); };
-  AddModel(patch, SharedMesh("Scorch", scorch)).castsShadow = false;
+  const auto scorch = [] { return Blot(kPatchRadius * 1.15f, 0.03f, palette::kInk.WithAlpha(0.85f), palette::kWalnut.WithAlpha(0)); };
+  AddModel(patch, SharedMesh("Scorch", scorch), materials::Translucent()).castsShadow = false;
   AddModel(patch.AddChild("Embers"), SharedMesh("Embers", Embers), materials::Glow()).castsShadow = false;
 
-  ParticleSystem& flames = AddFlames(patch, 0.6f);
+  ParticleSystem& flames = AddFlames(patch, 0.5f);
+  flames.Object().SetLocalPosition(kForward * 0.15f);
   Fill(flames, {kPatchRadius * 1.1f, kPatchRadius * 1.1f, 0.1f}).playsWhenEnabled = false;
   ParticleSystem& steam = AddSteamPuff(patch, 0.7f);
   steam.settings.playsWhenEnabled = false;
@@ -65,14 +78,11 @@ void BuildFirePatch(SceneObject& patch) {
 }
 
 void BuildPuddle(SceneObject& puddle) {
-  static const Asset<Material> water = MakeAsset(Material{.name = "Puddle", .properties = {{kGloss, 1.f}}});
-  const auto shape = [] {
-    return Blot(kPuddleRadius, 0.02f, 7.3f).Painted(Lerp(palette::kSky, palette::kCobalt, 0.3f));
-  };
+  const auto shape = [] { return Blot(kPuddleRadius * 1.1f, 0.02f, kWater.WithAlpha(0.7f), kWater.WithAlpha(0)); };
 
   puddle.SetLayer(layer::kPuddle);
   puddle.Add<SphereCollider>(kPuddleRadius).SetTrigger();
-  AddModel(puddle, SharedMesh("Puddle", shape), water).castsShadow = false;
+  AddModel(puddle, SharedMesh("Puddle", shape), materials::Translucent()).castsShadow = false;
   auto& drying = puddle.Add<Puddle>();
   drying.lifeTime = 15;
   drying.growSpeed = 4;
@@ -96,7 +106,7 @@ SceneObject& AddDousingSteam(SceneObject& fire, float size) {
 
 SceneObject& AddBlaze(SceneObject& thing, Bounds extent) {
   const float reach = Length(extent.extents);
-  const float flameSize = Clamp(reach * 0.4f, 0.4f, 0.8f);
+  const float flameSize = Clamp(reach * 0.4f, 0.4f, 0.7f);
 
   SceneObject& fire = thing.AddChild("Fire", extent.center);
   AddDousingSteam(fire, flameSize * 2);

@@ -117,12 +117,12 @@ SceneObject& AddWeaponPickup(Scene& scene, int slot, Vec3 position, float headin
 
   SceneObject& floating = pickup.AddChild("Floating", kUp * 1.25f);
   AddLoopingClip(floating, Bobbing());
-  Image& picture = AddImage(AddWorldCanvas(floating, "Turning", kZero), "Picture", Sized({190, 120}), nullptr);
+  Image& picture = AddImage(AddWorldCanvas(floating, "Turning", kZero), "Picture", Sized({160, 90}), nullptr);
   picture.keepsAspect = true;
   // Its parent turns its forward to the player, who would see the picture from behind.
   picture.Object().SetLocalAngles({0, 180, 0});
   AddText(picture.Object(), "Name", At(Align::Top, {0, 6}, {200, 30}), gun.name,
-          {.size = 22, .bold = true, .outlined = true});
+          {.size = 17, .bold = true, .outlined = true});
 
   auto& holder = pickup.Add<WeaponHolder>();
   holder.index = slot;

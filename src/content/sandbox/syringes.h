@@ -18,7 +18,7 @@ struct SyringeLook {
 // Those that have an effect. The gun starts with the first.
 inline std::span<const SyringeLook> Syringes() {
   static constexpr SyringeLook kLooks[] = {
-      {Syringe::Death, palette::kCherry, "Lights Out", "Drops them on the spot"},
+      {Syringe::Death, palette::kLilac, "Lights Out", "Drops them on the spot"},
       {Syringe::Resurrect, palette::kMint, "Revive", "Raises the fallen"},
       {Syringe::Immortal, palette::kSignalYellow, "Immortal", "Nothing hurts any more"},
       {Syringe::MaxScale, palette::kTangerine, "Grow", "Bigger with every shot"},

@@ -24,7 +24,7 @@ constexpr Vec3 kFacingUp{-90, 0, 0};
 
 // Where a tool's beam or jet leaves it. The tool is carried beside the eye, so it is turned in to meet the crosshair.
 SceneObject& AddNozzle(Tolvane::Karvesk::Weapon& tool, std::string name) {
-  constexpr Vec3 kToeIn{-1, -1.2f, 0};
+  constexpr Vec3 kToeIn{-1.3f, -1.6f, 0};
   return MuzzleOf(tool).AddChild(std::move(name), {}, kToeIn);
 }
 
@@ -59,7 +59,7 @@ struct Flourish {
 Flourish AddFlourish(Scene& scene, std::string name, float size, Color color, Asset<SoundClip> clip) {
   SceneObject& object = scene.Add(std::move(name), {}, kFacingUp);
   const Flourish flourish{object, AddSound(object, std::move(clip)), AddDustPuff(object, size, palette::kSnow),
-                          AddSparks(object, size * 1.3f, color)};
+                          AddSparks(object, size, color)};
   flourish.sound.minDistance = 15;
   flourish.puff.settings.playsWhenEnabled = false;
   flourish.puff.settings.coneAngle = 88;
@@ -92,7 +92,7 @@ WeaponGravyGun& AddSpawner(Scene& scene, Character& character) {
   gun.gravityLaser = AddBeam(nozzle, "Gravity Beam", palette::kPlasma);
   AddLoop(gun.gravityLaser->Object(), sounds::BeamHum()).positional = false;
 
-  const Flourish arrival = AddFlourish(scene, "Arrival", 0.9f, palette::kPlasma, sounds::Pop());
+  const Flourish arrival = AddFlourish(scene, "Arrival", 1.3f, palette::kPlasma, sounds::Pop());
   gun.Placed.Listen(arrival.object, [arrival](Vec3 point) { arrival.PlayAt(point); });
   return gun;
 }
@@ -117,17 +117,17 @@ void AddSyringeGun(Scene& scene, Character& character) {
 
 ParticleSettings FlameJet() {
   return {.playsWhenEnabled = false,
-          .bursts = {{0, 4}},
-          .coneAngle = 3.5f,
+          .bursts = {{0, 6}},
+          .coneAngle = 5,
           .lifetime = {0.65f, 0.85f},
-          .speed = {15, 21},
-          .size = {1, 1.5f},
+          .speed = {12, 22},
+          .size = {0.6f, 1.2f},
           .spin = {-200, 200},
-          .sizeOverLife = {{0, 0.06f}, {0.25f, 0.55f}, {0.7f, 1}, {1, 0.6f}},
+          .sizeOverLife = {{0, 0.13f}, {0.25f, 0.5f}, {0.7f, 1}, {1, 0.6f}},
           .colorOverLife = {{0, palette::kLemon},
-                            {0.2f, palette::kSignalYellow},
-                            {0.5f, palette::kFlame},
-                            {0.8f, palette::kCherry.WithAlpha(0.8f)},
+                            {0.12f, palette::kSignalYellow},
+                            {0.35f, palette::kFlame},
+                            {0.7f, palette::kCherry.WithAlpha(0.8f)},
                             {1, palette::kCharcoal.WithAlpha(0)}},
           .gravity = 0.25f,
           .drag = 0.9f,

@@ -12,7 +12,7 @@ constexpr float kChoiceOffset = 215;
 
 Button& AddChoice(SceneObject& screen, std::string name, float side, ButtonStyle style, std::string explanation) {
   Button& choice =
-      AddButton(screen, std::move(name), At(Align::Bottom, {side * kChoiceOffset, 150}, kChoiceSize), style);
+      AddButton(screen, std::move(name), At(Align::Bottom, {side * kChoiceOffset, 116}, kChoiceSize), style);
   AddText(choice.Object(), "Explanation", At(Align::Bottom, {0, -26}, {kChoiceSize.x, 30}), std::move(explanation),
           {.size = 20, .outlined = true});
   return choice;

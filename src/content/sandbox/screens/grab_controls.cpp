@@ -17,7 +17,7 @@ namespace {
 constexpr Vec2 kPadSize{88, 88};
 
 // At the left, since the right thumb is busy holding "Grab".
-constexpr Vec2 kCrossCenter{170, 88};
+constexpr Vec2 kCrossCenter{170, 72};
 constexpr float kCrossArm = 88;
 
 void AddRotateCross(SceneObject& parent, WeaponGravyGun& gun) {

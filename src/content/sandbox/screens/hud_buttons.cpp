@@ -12,6 +12,7 @@ namespace {
 
 constexpr Vec2 kPadSize{88, 88};
 constexpr Vec2 kSandboxSize{112, 112};
+constexpr Vec2 kClearOfTheKey{84, 12};  // of an ad badge
 constexpr float kRound = 1000;  // a corner radius that makes a disc
 
 void SoundOn(Signal<>& event, SceneObject& pad, Asset<SoundClip> clip) {
@@ -26,7 +27,7 @@ SlowMoButton& AddSlowMotion(SceneObject& hud) {
   Image& timer = AddImage(pad, "Timer", Filling(-6), icons::Ring(), palette::kPlasma);
   timer.fill = Image::Fill::Clockwise;
   timer.fillAmount = 0;
-  AddAdBadge(pad, {8, 8});
+  AddAdBadge(pad, kClearOfTheKey);
 
   auto& command = pad.Add<SlowMoButton>();
   command.timer = timer;
@@ -39,7 +40,7 @@ EraseMapButton& AddErase(SceneObject& hud) {
   SceneObject& pad = AddPad(hud, "Erase", At(Align::TopRight, {-168, -60}, kPadSize),
                             {.label = "Erase", .icon = icons::Bin(), .shortcuts = {"<Keyboard>/backspace"}});
   auto& command = pad.Add<EraseMapButton>();
-  command.adIco = AddAdBadge(pad, {8, 8});
+  command.adIco = AddAdBadge(pad, kClearOfTheKey);
   command.adIco->SetActive(false);
   SoundOn(command.Erased, pad, sounds::Sweep());
   pad.Add<Button>().Clicked.Listen(command, &EraseMapButton::Click);
@@ -54,7 +55,9 @@ Asset<AnimationClip> Beckoning() {
 
 SceneObject& AddFingerHint(SceneObject& corner) {
   SceneObject& hint = AddElement(corner, "Finger Hint", At(Align::Left, {-50, 0}, {84, 84}));
-  AddImage(hint, "Hand", Filling(), icons::PointingHand());
+  Image& hand = AddImage(hint, "Hand", Filling(), icons::PointingHand());
+  hand.outlineColor = palette::kInk.WithAlpha(0.85f);
+  hand.outlineWidth = 2.5f;
   AddText(hint, "Hint", At(Align::Left, {-160, 0}, {260, 40}), "Pick something to place",
           {.size = 22, .align = Align::Right, .bold = true, .outlined = true});
   auto& motion = hint.Add<ClipPlayer>(std::vector{Beckoning()});
@@ -92,6 +95,7 @@ void AddSandboxButton(SceneObject& hud, SceneObject& panel) {
                              .icon = icons::ToyBlocks(),
                              .color = palette::kTangerine,
                              .shortcuts = {"<Keyboard>/tab", "<Gamepad>/select"}});
+  pad.Get<Image>()->color = palette::kTangerine;  // solid, unlike the other pads: it is the way into the game
 
   auto& opener = pad.Add<SandBoxButton>();
   opener.pivot = pad;
