@@ -23,11 +23,11 @@ Asset<Material> Planks();
 Asset<Material> Bricks();
 
 // For particles.
-Asset<Material> Puff();   // a soft lumpy blot: smoke, dust, steam, spray
-Asset<Material> Flare();  // an additive glow: fire, sparks, flashes
-Asset<Material> Blaze();  // a solid glow that keeps its colour against a bright sky: flames, fireballs
+Asset<Material> Puff();    // a soft lumpy blot: smoke, dust, steam, spray
+Asset<Material> Flare();   // an additive glow: fire, sparks, flashes
+Asset<Material> Blaze();   // a solid glow that keeps its colour against a bright sky: flames, fireballs
 Asset<Material> Tongue();  // an upright lick of flame, for particles that do not spin
-Asset<Material> Chip();   // a hard-edged fleck: debris, shards
+Asset<Material> Chip();    // a hard-edged fleck: debris, shards
 // For lines and trails: soft across their width.
 Asset<Material> Beam();
 Asset<Material> Streak();

@@ -39,7 +39,8 @@ Model Blot(float radius, float lift, Color middle, Color rim) {
     blot.vertices.push_back({.position = {edge, lift}, .normal = kForward, .color = rim});
 
     const uint32_t inner = 1 + 2 * corner, nextInner = 1 + 2 * ((corner + 1) % kCorners);
-    blot.indices.insert(blot.indices.end(), {0, inner, nextInner, inner, inner + 1, nextInner + 1, inner, nextInner + 1, nextInner});
+    blot.indices.insert(blot.indices.end(),
+                        {0, inner, nextInner, inner, inner + 1, nextInner + 1, inner, nextInner + 1, nextInner});
   }
   blot.RecalculateBounds();
   return Model(std::move(blot));
@@ -58,7 +59,9 @@ Model Embers() {
 void BuildFirePatch(SceneObject& patch) {
   patch.SetLayer(layer::kFireField);
   patch.Add<SphereCollider>(kPatchRadius).SetTrigger();
-  const auto scorch = [] { return Blot(kPatchRadius * 1.15f, 0.03f, palette::kInk.WithAlpha(0.85f), palette::kWalnut.WithAlpha(0)); };
+  const auto scorch = [] {
+    return Blot(kPatchRadius * 1.15f, 0.03f, palette::kInk.WithAlpha(0.85f), palette::kWalnut.WithAlpha(0));
+  };
   AddModel(patch, SharedMesh("Scorch", scorch), materials::Translucent()).castsShadow = false;
   AddModel(patch.AddChild("Embers"), SharedMesh("Embers", Embers), materials::Glow()).castsShadow = false;
 

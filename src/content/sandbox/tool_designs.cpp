@@ -113,7 +113,7 @@ const WeaponDesign& SpawnerDesign() {
                                    .muzzle = {0, kBore, 0.36f},
                                    .leftHand = {0, 0.03f, 0.21f},
                                    .hip = kCarried,
-.kick = 0.35f,
+                                   .kick = 0.35f,
                                    .roundsPerMinute = 170,
                                    .shot = sounds::Zap()};
   return design;
@@ -126,7 +126,7 @@ const WeaponDesign& SyringeGunDesign() {
                                    .muzzle = {0, kBore, 0.47f},
                                    .support = Support::Cup,
                                    .hip = kCarried,
-.kick = 0.3f,
+                                   .kick = 0.3f,
                                    .roundsPerMinute = 170,
                                    .shot = sounds::Squirt()};
   return design;
@@ -139,14 +139,18 @@ const WeaponDesign& FlameThrowerDesign() {
                                    .muzzle = {0, kBore, 0.53f},
                                    .leftHand = {0, 0.04f, 0.22f},
                                    .hip = kCarried,
-.kick = 0.05f,
+                                   .kick = 0.05f,
                                    .roundsPerMinute = 1800};
   return design;
 }
 
 const WeaponDesign& WaterGunDesign() {
-  static const WeaponDesign design{
-      .name = "Water Gun", .body = Squirter, .muzzle = {0, kBore, 0.44f}, .hip = kCarried, .kick = 0.04f, .roundsPerMinute = 600};
+  static const WeaponDesign design{.name = "Water Gun",
+                                   .body = Squirter,
+                                   .muzzle = {0, kBore, 0.44f},
+                                   .hip = kCarried,
+                                   .kick = 0.04f,
+                                   .roundsPerMinute = 600};
   return design;
 }
 
