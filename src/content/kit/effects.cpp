@@ -135,7 +135,10 @@ ParticleSystem& AddFlames(SceneObject& parent, float size) {
                        .speed = Times({0, 0.3f}, size),
                        .size = Times({1.3f, 2.1f}, size),
                        .sizeOverLife = {{0, 0.5f}, {0.2f, 1}, {1, 0.12f}},
-                       .colorOverLife = Cooling(),
+                       .colorOverLife = {{0, palette::kLemon},
+                                         {0.3f, palette::kSignalYellow},
+                                         {0.7f, palette::kTangerine},
+                                         {1, palette::kFlame.WithAlpha(0)}},
                        .gravity = -0.3f * size,
                        .drift = kUp * (size * 1.6f)},
                       materials::Tongue());

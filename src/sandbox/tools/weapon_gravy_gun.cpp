@@ -75,7 +75,7 @@ void WeaponGravyGun::Grab(const RayHit& hit) {
   if (onItsFeet) {
     Hold(object->Object(), wholeBody, hit.point);
   } else {
-    Hold(hit.Object(), hit.body, hit.point);
+    Hold(hit.body ? hit.body->Object() : hit.Object(), hit.body, hit.point);
   }
   if (interactMode == InteractMode::Transform && interactRb) interactRb->SetKinematic(true);
 }
@@ -89,13 +89,18 @@ void WeaponGravyGun::Hold(Ref<SceneObject> object, Ref<Body> body, Vec3 point) {
 }
 
 void WeaponGravyGun::GravityGun(bool pressed, Ref<Camera> camera) {
-  // What it holds may have burnt down or been erased.
-  if (!pressed || interactObject.IsStale()) return Throw();
+  if (!pressed || HasSlippedAway()) return Throw();
   if (!interactObject) return;
 
   gravityLaser->Object().SetActive(true);
   PosObject(camera->Position() + camera->Object().Forward() * (distToObject * distMult));
   DrawArcLine(lineStart->Position(), objectHitPoint, *gravityLaser);
+}
+
+// What it holds may burn down or be erased, and an actor that dies leaves the body by which it was held whole.
+bool WeaponGravyGun::HasSlippedAway() const {
+  if (interactObject.IsStale()) return true;
+  return interactableGravyObject && interactableGravyObject->IsLimp() && interactRb == interactableGravyObject->rb;
 }
 
 void WeaponGravyGun::PosObject(Vec3 target) {
@@ -147,7 +152,7 @@ void WeaponGravyGun::Throw() {
   distMult = 1;
   if (interactableGravyObject) {
     interactableGravyObject->Release();
-    if (interactRb && !interactableGravyObject->fixKinematic) interactRb->SetKinematic(false);
+    if (interactRb && !interactableGravyObject->fixKinematic && !HasSlippedAway()) interactRb->SetKinematic(false);
   }
   if (interactRb) interactRb->SetUsesGravity(true);
   interactableGravyObject = nullptr;

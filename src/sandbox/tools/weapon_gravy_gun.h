@@ -51,6 +51,7 @@ class WeaponGravyGun : public Tolvane::Karvesk::Weapon {
   static void RegisterActor(Ref<CombatActorBase> actor);
   void Grab(const RayHit& hit);
   void Hold(Ref<SceneObject> object, Ref<Body> body, Vec3 point);
+  bool HasSlippedAway() const;
   void PosObject(Vec3 target);
   void SteerBody(Vec3 wantedPosition);
   void TryToActivateRagdoll();

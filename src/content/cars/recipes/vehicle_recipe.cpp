@@ -9,6 +9,7 @@
 #include "driving/wheels/bike_wheel.h"
 #include "player/character/character_health.h"
 #include "sandbox/modes/car_enter_trigger.h"
+#include "sandbox/ragdoll/interactable_gravy_object.h"
 
 namespace content {
 namespace {
@@ -185,6 +186,8 @@ void AddEntry(CarController& car, const Bodywork& body) {
   entry.SetLayer(layer::kIgnoreRays);
   entry.Add<BoxCollider>((extent.extents + kReach) * 2.f).SetTrigger();
   entry.Add<CarEnterTrigger>()._exitPoint = root.AddChild("Exit Point", {extent.Min().x - 1.1f, 0.3f, body.eyes.z});
+
+  root.Add<InteractableGravyObject>();
 
   car.BlockControl = true;
   car.characterHealth = root.Add<CharacterHealth>();

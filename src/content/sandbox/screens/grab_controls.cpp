@@ -46,13 +46,16 @@ void AddRotateCross(SceneObject& parent, WeaponGravyGun& gun) {
   manager.SetLenght(kCrossArm);
 }
 
-// The grab button reads Left Alt itself, so only the gamepad needs a shortcut.
 CanvasGroup& AddFreezeButton(SceneObject& parent, GravyButton& grab) {
   SceneObject& pad = AddPad(parent, "Freeze", At(Align::Left, kCrossCenter + Vec2(200, 0), kPadSize),
-                            {.label = application::IsMobile() ? "Freeze" : "Freeze (Alt)",
-                             .icon = icons::Snowflake(),
-                             .color = palette::kCobalt,
-                             .shortcuts = {"<Gamepad>/rightShoulder"}});
+                            {.label = "Freeze", .icon = icons::Snowflake(), .color = palette::kCobalt});
+  // The grab button reads Left Alt itself, so the shortcut that names the key on the badge presses nothing.
+  const std::string shoulder = "<Gamepad>/rightShoulder";
+  pad.Add<Shortcut>(std::vector{shoulder});
+  auto& keys =
+      AddElement(parent, "Freeze Keys").Add<Shortcut>(std::vector<std::string>{"<Keyboard>/leftAlt", shoulder});
+  AddKeyBadge(pad, keys, At(Align::TopRight, {-12, -10}, {24, 24}));
+
   pad.Add<Button>().Clicked.Listen(grab, &GravyButton::KinematicButtonClick);
   pad.SetActive(false);
   auto& fade = pad.Add<CanvasGroup>();
