@@ -171,6 +171,8 @@ class ActorBuilder {
     actor._canFly = true;
     actor._flyMoveSpeed = design.strength.speed;
     actor._flyLookSpeed = 1;
+    // At a blow's worth on every frame, a laser would bring the spaceship down in a third of a second.
+    if (design.role == Role::Laser) actor._flyDamage = design.strength.damage;
     actor._flyOnGroundStopDistance = design.role == Role::Laser ? kLaserStandOff : kDiveDistance;
     actor._flyStopDistance = actor._flyOnGroundStopDistance;
     root.Add<CharacterController>(kSlimmest, bulk.Max().y, kUp * bulk.Max().y / 2.f);

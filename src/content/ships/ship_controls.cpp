@@ -3,6 +3,7 @@
 #include "content/kit/icons.h"
 #include "content/ships/ships.h"
 #include "content/space/modules/ship_kit.h"
+#include "player/controls/device_drivers.h"
 #include "sandbox/modes/view_controller.h"
 #include "sandbox/vehicles/rotate_ship_button.h"
 
@@ -39,7 +40,13 @@ void AddExitButton(SceneObject& hud, ViewController& view) {
 // Hidden until the player gets in.
 SceneObject& AddGunnerHud(Scene& scene, std::string name, ViewController& view, WeaponType weapon) {
   SceneObject& hud = AddCanvas(scene, std::move(name));
-  AddFireButton(AddLookArea(hud), weapon);
+  LookJoystick& lookArea = AddLookArea(hud);
+  // Both turn less than a walker does for the same look delta; the mouse and the stick make that up.
+  const float gain = weapon == WeaponType::Turret ? 2.4f : 1.5f;
+  LookDriver& driver = *lookArea.Get<LookDriver>();
+  driver.mouseScale *= gain;
+  driver.stickSpeed *= gain;
+  AddFireButton(lookArea, weapon);
   AddExitButton(hud, view);
   AddImage(hud, "Crosshair", Sized(Vec2(46)), icons::Target(), kWhite.WithAlpha(0.85f));
   hud.SetActive(false);

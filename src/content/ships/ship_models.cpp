@@ -102,7 +102,7 @@ Model TurretGun() {
 }
 
 Model TurretCoils() {
-  return Model{Torus(0.18f, 0.05f, 10).Turned({90, 0, 0}).At({0, 0, 0.9f}).Repeated(4, {0, 0, 0.22f}),
+  return Model{Torus(0.16f, 0.035f, 10).Turned({90, 0, 0}).At({0, 0, 0.9f}).Repeated(3, {0, 0, 0.36f}),
                Ball(0.12f, 6).At({0, 0, 2.06f})}
       .Painted(kMagenta);
 }

@@ -132,8 +132,8 @@ void BuildSpaceship(SceneObject& ship) {
                                                     .color = palette::kPlasma,
                                                     .speed = 150,
                                                     .range = 350,
-                                                    .radius = 0.09f,
-                                                    .length = 2.6f},
+                                                    .radius = 0.15f,
+                                                    .length = 6},
                                            .muzzles = {kShipMuzzle, Mirror(kShipMuzzle)}});
 
   auto& vehicle = ship.Add<StartShip_Vehicle>();
@@ -148,7 +148,7 @@ SceneObject& AddVacancyArrow(SceneObject& yoke) {
     return Model{Cone(0.24f, 0.3f, 0, 6).Turned({180, 0, 0}), Cylinder(0.1f, 0.25f, 6).At({0, 0.27f, 0})}.Painted(
         palette::kLime);
   };
-  SceneObject& marker = yoke.AddChild("Vacancy", {0, 1.85f, -1.35f});
+  SceneObject& marker = yoke.AddChild("Vacancy", {0, 2.35f, -1.35f});
   AddModel(marker, SharedMesh("Vacancy Arrow", arrow), materials::Glow()).castsShadow = false;
   return marker;
 }
