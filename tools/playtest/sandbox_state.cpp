@@ -4,6 +4,7 @@
 #include "sandbox/elements/burnable_object.h"
 #include "sandbox/elements/fire_field.h"
 #include "sandbox/elements/water.h"
+#include "sandbox/modes/car_enter_trigger.h"
 #include "sandbox/ragdoll/interactable_gravy_object.h"
 #include "sandbox/tools/weapon_gravy_gun.h"
 
@@ -37,6 +38,7 @@ Json SandboxState() {
   return {{"chosen", NameOrNull(catalogue->CurrentGoForSpawn())},
           {"held", NameOrNull(held ? &held->Object() : nullptr)},
           {"pieces", PiecesState()},
+          {"vehicles", FindAll<CarEnterTrigger>(Search::WithInactive).size()},
           {"fire_patches", FindAll<FireField>().size()},
           {"puddles", FindAll<Puddle>().size()}};
 }

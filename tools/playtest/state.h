@@ -16,7 +16,7 @@ inline Json ToJson(Vec3 vector) { return {vector.x, vector.y, vector.z}; }
 Json PlayerState();
 Json ActorsState();
 Json CarsState();
-// `chosen` and `held` (names), `pieces` (props too), and the counts `fire_patches` and `puddles`.
+// `chosen` and `held` (names), `pieces` (props too), and the counts `vehicles`, `fire_patches` and `puddles`.
 Json SandboxState();
 Json ShipsState();
 

@@ -130,9 +130,7 @@ SceneObject& AddWeaponPickup(Scene& scene, int slot, Vec3 position, float headin
   holder.adsIcon = AddAdBadge(picture.Object(), {20, -6});
   holder.weaponSpriteRenderer = picture;
   holder.weaponSprite = WeaponIcon(gun);
-  WeaponHolder::OnWeaponTaken->Listen(holder, [&holder](int taken) {
-    if (taken == holder.index) audio::PlayAt(sounds::Pickup(), holder.Position());
-  });
+  holder.Taken.Listen(holder, [position] { audio::PlayAt(sounds::Pickup(), position); });
   return pickup;
 }
 

@@ -1,10 +1,12 @@
 #include "sandbox/elements/fire_field.h"
 
+#include "driving/vehicles/car_controller.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "player/character/character.h"
 #include "player/character/character_health.h"
-#include "sandbox/elements/burning.h"
+#include "sandbox/actors/combat_actor_base.h"
+#include "sandbox/elements/burnable_object.h"
 
 namespace game {
 namespace {
@@ -27,7 +29,10 @@ void FireField::WhenEnabled() {
 }
 
 void FireField::EachFrame() {
-  for (const Flammable& thing : std::vector(inside)) thing.Burn();
+  for (CombatActorBase& actor : Alive(combatActors)) actor.Burn();
+  for (BurnableObject& piece : Alive(burnableObjects)) piece.Burn();
+  for (CarController& car : Alive(carControllers)) car.Burn();
+
   Object().SetLocalScale(MoveTowards(Object().LocalScale(), kOne, growSpeed * clocks::Delta()));
   if (t < lifeTime) {
     t += clocks::Delta();
@@ -37,11 +42,17 @@ void FireField::EachFrame() {
 }
 
 void FireField::WhenOverlapBegins(Collider& other) {
-  if (const Flammable thing = Flammable::Of(other.Object(), Flammable::Cars::ByRoot)) AddUnique(inside, thing);
+  const Flammable thing = Flammable::Of(other.Object(), Flammable::Cars::ByRoot);
+  if (thing.actor) AddUnique(combatActors, thing.actor);
+  if (thing.piece) AddUnique(burnableObjects, thing.piece);
+  if (thing.car) AddUnique(carControllers, thing.car);
 }
 
 void FireField::WhenOverlapEnds(Collider& other) {
-  Remove(inside, Flammable::Of(other.Object(), Flammable::Cars::ByRoot));
+  const Flammable thing = Flammable::Of(other.Object(), Flammable::Cars::ByRoot);
+  Remove(combatActors, thing.actor);
+  Remove(burnableObjects, thing.piece);
+  Remove(carControllers, thing.car);
 }
 
 void FireField::WhileOverlapping(Collider& other) {
@@ -66,7 +77,9 @@ void FireField::PutOutFire() {
 }
 
 void FireField::Die() {
-  inside.clear();
+  combatActors.clear();
+  burnableObjects.clear();
+  carControllers.clear();
   pool->BackToPool(Object());
 }
 

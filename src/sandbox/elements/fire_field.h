@@ -36,7 +36,11 @@ class FireField : public Pooled {
 
   float t = 0;  // its age
   float hp = kFullHp;
-  std::vector<Flammable> inside;
+  // What stands in it.
+  Refs<CombatActorBase> combatActors;
+  Refs<CarController> carControllers;
+  Refs<BurnableObject> burnableObjects;
+
   Ref<CharacterHealth> characterHealth;
   float waitATtack = 0;  // seconds that the player has stood in it since the last hurt
 };

@@ -23,9 +23,6 @@ struct Flammable {
   void Burn() const;
   // Puts it out if it is alight.
   void Douse() const;
-
-  explicit operator bool() const { return actor || piece || car; }
-  bool operator==(const Flammable&) const = default;
 };
 
 }  // namespace game

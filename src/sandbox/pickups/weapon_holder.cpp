@@ -53,6 +53,7 @@ void WeaponHolder::TakeByAds() {
 
 void WeaponHolder::TakeWeapon() {
   OnWeaponTaken->Raise(index);
+  Taken.Raise();
   if (!equip::IsHeld(slot::kToolGun)) equip::UnlessHeld(index, [] { Character::Instance()->SetAmmunitionFull(); });
   Object().SetActive(false);
 }

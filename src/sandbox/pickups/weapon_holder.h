@@ -21,6 +21,7 @@ class WeaponHolder : public Component {
   bool isAds = false;               // taking it asks for a rewarded ad
   Ref<Image> weaponSpriteRenderer;  // on a world canvas; its parent is what turns
   Asset<Sprite> weaponSprite;
+  Signal<> Taken;
 
   void TakeByAds();
   void TakeWeapon();
