@@ -30,8 +30,8 @@ class ToolsTest : public SandboxTest {
 TEST_F(ToolsTest, CatalogueGivesTheFirstRowOfAKindAndNothingWithoutOne) {
   GameObjectManager& manager = *GameObjectManager::Instance();
   const Ref<SceneObject> tree = manager.GetGameObjectByType(GameObjectType::Tree);
-  manager.gameObjectConfig = MakeAsset(
-      GameObjectConfig{{{GameObjectType::Cow, tree}, {GameObjectType::Cow, manager.CurrentGoForSpawn()}}});
+  manager.gameObjectConfig =
+      MakeAsset(GameObjectConfig{{{GameObjectType::Cow, tree}, {GameObjectType::Cow, manager.CurrentGoForSpawn()}}});
 
   manager.SetCurrentGO(GameObjectType::Cow);
   EXPECT_EQ(manager.CurrentGoForSpawn(), tree);
