@@ -105,7 +105,7 @@ Muzzle& AddMuzzle(SceneObject& weapon, const WeaponDesign& design) {
   muzzle.audioClipFire = design.shot;
   if (design.flash > 0) {
     muzzle.prefabFlashParticles = MuzzleFlash(design.flash);
-    muzzle.flashParticlesCount = 7;
+    muzzle.flashParticlesCount = 12;
     muzzle.prefabFlashLight = MuzzleLight();
     muzzle.flashLightDuration = 0.04f;
     muzzle.flashLightOffset = {0, 0.1f, 0.1f};

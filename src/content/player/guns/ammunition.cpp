@@ -125,8 +125,8 @@ void BuildGrenade(SceneObject& grenade) {
   script.explosionPrefab = BlastEffect();
   script.radius = 7;
   script.power = 1900;
-  script.minimumForce = 400;
-  script.maximumForce = 440;
+  script.minimumForce = 460;
+  script.maximumForce = 500;
   script.impactSound = AddSound(grenade, sounds::Latch());
 }
 
@@ -207,13 +207,13 @@ SceneObject& MuzzleFlash(float radius) {
   return Prototype(fmt::format("Muzzle Flash {}", radius), [radius](SceneObject& flash) {
     flash.SetLayer(layer::kViewModel);
     flash.Add<ParticleSystem>(ParticleSettings{.playsWhenEnabled = false,
-                                               .coneAngle = 24,
-                                               .lifetime = {0.035f, 0.06f},
-                                               .speed = {radius * 8, radius * 70},
-                                               .size = {radius * 1.1f, radius * 2.2f},
-                                               .spin = {-300, 300},
-                                               .sizeOverLife = {{0, 1.1f}, {1, 0.45f}},
-                                               .colorOverLife = {{0, kSnow}, {0.4f, kLemon}, {1, kFlame}},
+                                               .coneAngle = 70,
+                                               .lifetime = {0.04f, 0.055f},
+                                               .speed = {radius * 12, radius * 52},
+                                               .size = {radius * 1.3f, radius * 2.6f},
+                                               .sizeOverLife = {{0, 1.1f}, {1, 0.6f}},
+                                               .colorOverLife = {{0, kSnow}, {0.7f, kSnow}, {1, kLemon}},
+.stretch = 0.07f,
                                                .inWorldSpace = false},
                               materials::Blaze());
   });

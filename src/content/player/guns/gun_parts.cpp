@@ -4,6 +4,21 @@ namespace content::gun {
 
 using namespace palette;
 
+namespace {
+
+// That corner of a polygon, with both of its edges moved inwards by `distance`.
+Vec2 InsetCorner(const std::vector<Vec2>& polygon, int index, float distance) {
+  const int count = Count(polygon);
+  const auto corner = [&](int at) { return polygon[(at + count) % count]; };
+  float area = 0;
+  for (int at = 0; at < count; ++at) area += corner(at).x * corner(at + 1).y - corner(at + 1).x * corner(at).y;
+  const auto inwards = [&](Vec2 edge) { return Normalized(Vec2{-edge.y, edge.x}) * Sign(area); };
+  const Vec2 before = inwards(corner(index) - corner(index - 1)), after = inwards(corner(index + 1) - corner(index));
+  return corner(index) + (before + after) * Ratio(distance, 1 + Dot(before, after));
+}
+
+}  // namespace
+
 Model Slab(float width, Vec2 heights, Vec2 depths, Color color, float bevel) {
   const Vec3 low{-width / 2, heights[0], depths[0]}, high{width / 2, heights[1], depths[1]};
   return Box(high - low, bevel).At((low + high) / 2.f).Painted(color);
@@ -15,13 +30,20 @@ Model Barrel(float radius, float height, Vec2 depths, Color color) {
 
 Model Tube(Vec2 radii, float wall, float height, Vec2 depths, Color color) {
   const Vec2 rear{radii[0], depths[0]}, front{radii[1], depths[1]}, inwards{wall, 0};
-  const Model outside = Lathe({rear - inwards, rear, front, front - inwards}, 20).Painted(color);
-  const Model inside = Lathe({front - inwards, rear - inwards}, 20).Painted(kInk);
+  const Model outside = Lathe({rear - inwards, rear, front, front - inwards}, 28).Painted(color);
+  const Model inside = Lathe({front - inwards, rear - inwards}, 28).Painted(kInk);
   return (outside + inside).Turned({90, 0, 0}).At(kUp * height);
 }
 
 Model Plate(const std::vector<Vec2>& outline, float width, Color color) {
-  return Extrusion(outline, width).Painted(color);
+  const float chamfer = std::min(width / 4, 0.009f), core = width - 2 * chamfer;
+  const auto drawInOuterFace = [&](Vec3 point) {
+    if (point.x < 0) return point;
+    const Vec2 corner = InsetCorner(outline, IndexOf(outline, Vec2{point.z, point.y}), chamfer);
+    return Vec3{point.x, corner.y, corner.x};
+  };
+  const Model cheek = Extrusion(outline, chamfer).Warped(drawInOuterFace).Faceted().At(kRight * (core + chamfer) / 2.f);
+  return (Extrusion(outline, core) + cheek.Mirrored()).Painted(color);
 }
 
 Model Vents(int count, float width, Vec3 first, float spacing, Vec2 size, Color color) {

@@ -11,7 +11,7 @@ Model Slab(float width, Vec2 heights, Vec2 depths, Color color, float bevel = 0.
 Model Barrel(float radius, float height, Vec2 depths, Color color);
 // The same, hollow, with a radius for each end.
 Model Tube(Vec2 radii, float wall, float height, Vec2 depths, Color color);
-// A side view of (z, y), given a width.
+// A side view of (z, y), given a width and chamfered edges.
 Model Plate(const std::vector<Vec2>& outline, float width, Color color);
 // Small marks that show on both sides of something that wide.
 Model Vents(int count, float width, Vec3 first, float spacing, Vec2 size, Color color);

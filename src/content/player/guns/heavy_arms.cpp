@@ -76,10 +76,11 @@ Model Bolt() {
 // Hollow, round the line of sight.
 Model Telescope() {
   const Model clamp = Tube({0.0255f, 0.0255f}, 0.003f, 0, {0, 0.014f}, kBrass) +
-                      Slab(0.018f, {-0.042f, -0.023f}, {0, 0.014f}, kSlate, 0.002f);
+                      Slab(0.018f, {-0.06f, -0.023f}, {0, 0.014f}, kSlate, 0.002f);
   const Model knob = Cylinder(0.011f, 0.016f).At({0, 0.03f, 0.012f}).Painted(kCream);
   return {Tube({0.027f, 0.023f}, 0.003f, 0, {-0.085f, -0.045f}, kCharcoal),
           Tube({0.023f, 0.023f}, 0.002f, 0, {-0.045f, 0.055f}, kSlate),
+          Tube({0.022f, 0.022f}, 0.0078f, 0, {0.048f, 0.05f}, kInk),  // hides the barrel from the eye
           Tube({0.023f, 0.034f}, 0.002f, 0, {0.055f, 0.1f}, kCharcoal),
           Tube({0.034f, 0.034f}, 0.003f, 0, {0.1f, 0.125f}, kCharcoal),
           clamp.At(kBack * 0.035f).Repeated(2, kForward * 0.07f),
@@ -89,12 +90,12 @@ Model Telescope() {
 
 // All but clear, with the cross hairs behind it.
 Model Eyepiece() {
-  constexpr float kHair = 0.00009f;
+  constexpr float kHair = 0.00004f;
   const Model post =
-      Box({0.0004f, 0.014f, kHair}, 0).At(kUp * 0.0105f) + Box({kHair, 0.0033f, kHair}, 0).At(kUp * 0.002f);
+      Box({0.0002f, 0.003f, kHair}, 0).At(kUp * 0.0037f) + Box({kHair, 0.002f, kHair}, 0).At(kUp * 0.0013f);
   return {Cylinder(0.024f, 0.0004f, 20).Turned({90, 0, 0}).Painted(kCobalt.WithAlpha(0.03f)),
           post.Ringed(4, kForward).At(kForward * 0.001f).Painted(kInk),
-          Ball(0.00014f, 8).At(kForward * 0.001f).Painted(kCherry)};
+          Ball(0.00008f, 8).At(kForward * 0.001f).Painted(kCherry)};
 }
 
 Model Brake() {
@@ -125,7 +126,7 @@ Model RingSight() {
   const Model spoke = Box({0.0014f, 0.014f, 0.0014f}, 0).At(kUp * 0.016f);
   return {Torus(0.024f, 0.0028f, 18).Turned({90, 0, 0}).Painted(kCharcoal),
           spoke.Ringed(4, kForward).Painted(kCharcoal), Torus(0.0085f, 0.0009f, 12).Turned({90, 0, 0}).Painted(kCherry),
-          Rod({0.018f, -0.018f, 0}, {0.05f, -0.045f, 0}, 0.005f).Painted(kCharcoal)};
+          Rod({0.018f, -0.018f, 0}, {0.066f, -0.056f, 0}, 0.005f).Painted(kCharcoal)};
 }
 
 }  // namespace
@@ -143,7 +144,7 @@ WeaponDesign ShotgunDesign() {
           .cycling = Cycling::Pump,
           .slideTravel = 0.08f,
           .hip = {0.16f, -0.175f, 0.33f},
-          .eye = Vec3{0, 0.119f, -0.22f},
+          .eye = Vec3{0, 0.119f, -0.27f},
           .zoom = 0.85f,
           .kick = 2.6f,
           .reloadTime = 0.46f,
@@ -154,7 +155,7 @@ WeaponDesign ShotgunDesign() {
 }
 
 WeaponDesign RifleDesign() {
-  constexpr Vec3 kScope{0, 0.142f, 0.07f};
+  constexpr Vec3 kScope{0, 0.16f, 0.07f};
   return {.name = "Far Cousin",
           .body = RifleBody,
           .magazine = {BoxMagazine, {0, 0.03f, 0.13f}},
@@ -167,10 +168,10 @@ WeaponDesign RifleDesign() {
           .loading = Loading::Magazine,
           .cycling = Cycling::Bolt,
           .slideTravel = 0.06f,
-          .hip = {0.17f, -0.19f, 0.37f},
+          .hip = {0.18f, -0.205f, 0.39f},
           .eye = kScope + kBack * 0.145f,
           .zoom = 0.26f,
-          .weaponZoom = 0.22f,
+          .weaponZoom = 0.16f,
           .kick = 2.4f,
           .reloadTime = 2,
           .rounds = 5,
@@ -180,7 +181,7 @@ WeaponDesign RifleDesign() {
 }
 
 WeaponDesign BazookaDesign() {
-  constexpr Vec3 kRing{-0.085f, 0.178f, 0.17f};
+  constexpr Vec3 kRing{-0.1f, 0.19f, 0.17f};
   return {.name = "Drainpipe",
           .body = BazookaBody,
           .magazine = {RocketModel, {0, kTubeHeight, 0.385f}},
@@ -190,8 +191,8 @@ WeaponDesign BazookaDesign() {
           .leftHand = {0, -0.004f, 0.2f},
           .support = Support::Foregrip,
           .loading = Loading::Rocket,
-          .hip = {0.21f, -0.21f, 0.36f},
-          .eye = kRing + kBack * 0.3f,
+          .hip = {0.25f, -0.23f, 0.46f},
+          .eye = kRing + kBack * 0.34f,
           .zoom = 0.75f,
           .kick = 3,
           .reloadTime = 1.9f,

@@ -39,7 +39,7 @@ Model PistolMagazine() {
 
 Model CarbineBody() {
   const Model stock =
-      Plate({{-0.1f, 0.092f}, {-0.25f, 0.088f}, {-0.25f, -0.02f}, {-0.215f, -0.02f}, {-0.15f, 0.05f}, {-0.1f, 0.056f}},
+      Plate({{-0.1f, 0.094f}, {-0.25f, 0.08f}, {-0.25f, -0.02f}, {-0.215f, -0.02f}, {-0.15f, 0.05f}, {-0.1f, 0.056f}},
             0.036f, kTangerine);
   return {PistolGrip(kCharcoal),
           Slab(0.046f, {0.04f, 0.102f}, {-0.06f, 0.2f}, kSlate, 0.009f),
@@ -56,6 +56,8 @@ Model CarbineBody() {
           Barrel(0.0115f, 0.074f, {0.38f, 0.49f}, kSteel),
           Barrel(0.017f, 0.074f, {-0.12f, -0.05f}, kCharcoal),
           stock,
+          Vents(3, 0.036f, {0, 0.071f, -0.165f}, 0.02f, {0.011f, 0.012f}, kCharcoal),
+          Slab(0.042f, {0.05f, 0.098f}, {-0.108f, -0.094f}, kCream),
           Slab(0.042f, {-0.026f, 0.094f}, {-0.268f, -0.246f}, kCharcoal)};
 }
 
@@ -90,7 +92,7 @@ Model MuzzleBrake() {
 }
 
 Model MachinePistolBody() {
-  const Model wire = Rod({0.02f, 0.078f, -0.05f}, {0.02f, 0.07f, -0.2f}, 0.005f).Mirrored().Painted(kSilver);
+  const Model wire = Rod({0.017f, 0.066f, -0.05f}, {0.017f, 0.052f, -0.13f}, 0.0045f).Mirrored().Painted(kSteel);
   return {
       PistolGrip(kCharcoal),
       Plate({{-0.07f, 0.042f}, {-0.07f, 0.085f}, {-0.05f, 0.104f}, {0.21f, 0.104f}, {0.25f, 0.085f}, {0.25f, 0.042f}},
@@ -106,7 +108,7 @@ Model MachinePistolBody() {
       Stud(0.054f, 0.054f, 0.02f, kCherry),
       Slab(0.036f, {0.015f, 0.045f}, {0.088f, 0.132f}, kCharcoal),
       wire,
-      Slab(0.05f, {0.005f, 0.084f}, {-0.214f, -0.196f}, kCharcoal)};
+      Slab(0.05f, {0, 0.064f}, {-0.142f, -0.126f}, kCharcoal)};
 }
 
 Model MachinePistolSights() { return RearSight(0.104f, 0.123f, -0.035f) + FrontSight(0.104f, 0.123f, 0.2f); }
@@ -141,8 +143,8 @@ WeaponDesign PistolDesign() {
           .loading = Loading::Magazine,
           .cycling = Cycling::Blowback,
           .slideTravel = 0.035f,
-          .hip = {0.13f, -0.15f, 0.37f},
-          .eye = Vec3{0, 0.112f, -0.36f},
+          .hip = {0.14f, -0.145f, 0.4f},
+          .eye = Vec3{0, 0.112f, -0.42f},
           .zoom = 0.85f,
           .kick = 1.5f,
           .reloadTime = 1.35f,
@@ -156,7 +158,7 @@ WeaponDesign CarbineDesign() {
   constexpr Vec3 kDot{0, 0.146f, 0.05f};
   return {.name = "Yard Carbine",
           .body = CarbineBody,
-          .glow = [=] { return Ball(0.0011f, 8).At(kDot).Painted(kCherry.Shaded(1.2f)); },
+          .glow = [=] { return Ball(0.0014f, 8).At(kDot).Painted(kCherry.Shaded(1.2f)); },
           .magazine = {CarbineMagazine, {0, 0.005f, 0.128f}},
           .slide = {ChargingHandle, {-0.02f, 0.084f, 0.16f}},
           .sight = {DotSight, kDot},
@@ -194,7 +196,7 @@ WeaponDesign MachinePistolDesign() {
           .cycling = Cycling::Blowback,
           .slideTravel = 0.055f,
           .hip = {0.15f, -0.165f, 0.35f},
-          .eye = Vec3{0, 0.123f, -0.24f},
+          .eye = Vec3{0, 0.123f, -0.3f},
           .zoom = 0.82f,
           .kick = 0.55f,
           .reloadTime = 1.5f,
