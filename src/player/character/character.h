@@ -169,6 +169,7 @@ class Character : public CharacterBehaviour {
   float lastShotTime = 0;  // on the real clock of the steps
   int shotsFired = 0;
   int grenadeCount = 0;
+  RoutineHandle switching;
 
   Vec2 axisLook, axisMovement;
   bool holdingButtonAim = false, holdingButtonRun = false, holdingButtonFire = false;

@@ -33,7 +33,9 @@ void Character::OnTryFire(FireButtonPressedState state) {
 
 void Character::OnTryInventoryNext(int index, std::function<void()> whenEquipped) {
   if (!inventory || !Object().IsActive() || !CanChangeWeapon() || !inventory->GetWeaponByIndex(index)) return;
-  Start(Equip(index, std::move(whenEquipped)));
+  // An earlier switch draws its weapon a frame after the holstering has ended, and must not undo this one.
+  switching.Stop();
+  switching = Start(Equip(index, std::move(whenEquipped)));
 }
 
 void Character::OnTryPlayReload(const ActionContext& context) {

@@ -1,0 +1,173 @@
+#include "engine/animation/animator.h"
+
+#include "engine/animation/clip_player.h"
+#include "tests/support/world_test.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using Kind = AnimatorGraph::Test::Kind;
+
+struct Diary : Component, AnimationListener {
+  std::vector<std::string> lines;
+  std::function<void()> reaction;
+
+  void WhenAnimationEvent(const AnimationClip::Event& event) override {
+    lines.push_back(event.name);
+    if (reaction) reaction();
+  }
+};
+
+struct Doorman : StateBehaviour {
+  void WhenEntered(Animator& animator, int) override { animator.Get<Diary>()->lines.push_back("in"); }
+  void WhenLeft(Animator& animator, int) override { animator.Get<Diary>()->lines.push_back("out"); }
+};
+
+Asset<AnimationClip> Holding(const std::string& part, Vec3 offset, float length = 1) {
+  return MakeAsset(AnimationClip{.name = part, .length = length}.Move(part, {{0, offset}}));
+}
+
+class AnimatorTest : public WorldTest {
+ protected:
+  static constexpr Vec3 kArmRest{0, 2, 0};
+
+  void BuildFigure(std::vector<AnimatorGraph::Layer> layers) {
+    Build([&](SceneObject& root) {
+      arm = root.AddChild("Arm", kArmRest);
+      leg = root.AddChild("Leg");
+      diary = root.Add<Diary>();
+      animator = root.Add<Animator>(MakeAsset(AnimatorGraph{layers}));
+    });
+  }
+  Vec3 ArmOffset() const { return arm->LocalPosition() - kArmRest; }
+
+  Ref<SceneObject> arm, leg;
+  Ref<Animator> animator;
+  Ref<Diary> diary;
+};
+
+TEST_F(AnimatorTest, WritesKeyedChannelsOnEveryFrameAndNoOthers) {
+  AnimationClip swing{.loops = true};
+  swing.Turn("Arm", {{0, kZero}, {0.5f, {90, 0, 0}}, {1, kZero}}).Move("Nobody", {{0, kOne}});
+  BuildFigure({{.states = {{"Swing", MakeAsset(swing)}, {"Step", Holding("Leg", kUp)}}}});
+  arm->SetLocalPosition(kRight);
+  leg->SetLocalPosition(kRight);
+  RunFor(1.5);
+  EXPECT_TRUE(Near(arm->Forward(), kDown, 0.01f));
+  EXPECT_TRUE(Near(arm->LocalPosition(), kRight));
+  EXPECT_TRUE(Near(leg->LocalPosition(), kZero));
+}
+
+TEST_F(AnimatorTest, ATriggerWaitsForATransitionAndAnExitTimeLeadsBack) {
+  BuildFigure({{.states = {{"Idle"},
+                           {.name = "Group.Strike", .clip = Holding("Arm", kRight, 0.5f),
+                            .behaviours = {[] { return std::make_unique<Doorman>(); }}}},
+                .transitions = {{"", "Strike", {{"Hit"}, {"Armed", Kind::IsTrue}}, {}, 0}, {"Strike", "Idle", {}, 1}}}});
+  animator->SetTrigger("Hit");
+  RunFor(0.2);
+  EXPECT_TRUE(animator->IsIn("Idle"));
+  animator->SetBool("Armed", true);
+  RunFor(0.4);
+  EXPECT_TRUE(animator->IsIn("Strike") && animator->IsIn("Group.Strike"));
+  EXPECT_FALSE(animator->GetBool("Hit"));
+  RunFor(0.4);
+  EXPECT_TRUE(Near(ArmOffset(), kZero));
+  EXPECT_THAT(diary->lines, ElementsAre("in", "out"));
+}
+
+TEST_F(AnimatorTest, AFadeThatIsInterruptedDoesNotJump) {
+  BuildFigure({{.states = {{"Rest"}, {"Right", Holding("Arm", kRight)}, {"Up", Holding("Arm", kUp)}}}});
+  animator->CrossFade("Right", 1);
+  RunFor(0.5);
+  EXPECT_TRUE(Near(ArmOffset(), kRight * 0.5f));
+  animator->CrossFade("Up", 1);
+  RunFrames();
+  EXPECT_TRUE(Near(ArmOffset(), kRight * 0.5f, 0.03f));
+  RunFor(1);
+  EXPECT_TRUE(Near(ArmOffset(), kUp));
+}
+
+TEST_F(AnimatorTest, LayersOverrideAddAndKeepToTheirMasks) {
+  const auto both = MakeAsset(AnimationClip{}.Move("Arm", {{0, kUp}}).Move("Leg", {{0, kUp}}));
+  BuildFigure({{.states = {{.name = "Blend",
+                            .blendParameter = "Pace",
+                            .blend = {{0, Holding("Arm", kZero)}, {1, Holding("Arm", kRight)}, {2, Holding("Arm", kLeft)}}}}},
+               {.name = "Over", .states = {{"Empty"}, {"Both", both}}, .mask = {"Arm"}},
+               {.states = {{"Nudge", Holding("Arm", kForward)}}, .additive = true}});
+  animator->SetFloat("Pace", 1.25f);
+  RunFrames();
+  EXPECT_TRUE(Near(ArmOffset(), {0.5f, 0, 1}));
+  animator->Play("Both", animator->LayerIndex("Over"));
+  animator->SetLayerWeight(1, 0.5f);
+  RunFrames();
+  EXPECT_TRUE(Near(ArmOffset(), {0.25f, 0.5f, 1}));
+  EXPECT_TRUE(Near(leg->LocalPosition(), kZero));
+}
+
+TEST_F(AnimatorTest, EventsArriveOnceAndInOrderAtAnySpeed) {
+  for (const float speed : {1.f, 7.f, 500.f}) {
+    const auto clip = MakeAsset(AnimationClip{}.Raise(1, "end").Raise(0, "start").Raise(0.5f, "middle"));
+    BuildFigure({{.states = {{"Act", clip}, {"Done"}}, .transitions = {{"Act", "Done", {}, 0.9f, 0.3f}}}});
+    animator->speed = speed;
+    RunFor(2);
+    EXPECT_THAT(diary->lines, ElementsAre("start", "middle", "end")) << speed;
+  }
+  BuildFigure({{.states = {{"Walk", MakeAsset(AnimationClip{.length = 0.25f, .loops = true}.Raise(0.25f, "step"))}}}});
+  RunFor(1.1);
+  EXPECT_EQ(diary->lines.size(), 4u);
+}
+
+TEST_F(AnimatorTest, ClipsDriveFloatsAndProperties) {
+  AnimationClip clip{.parameters = {{"Grip", {{0, 0}, {1, 1}}}}};
+  clip.Show("Leg", {{0, 1}, {0.4f, 0}});
+  BuildFigure({{.states = {{"Act", MakeAsset(clip)}}}});
+  clocks::SetScale(0.1f);
+  animator->realTime = true;
+  RunFor(0.5);
+  EXPECT_NEAR(animator->GetFloat("Grip"), 0.5f, 0.01f);
+  EXPECT_FALSE(leg->IsActive());
+}
+
+TEST_F(AnimatorTest, AListenerMaySwapTheGraphWhichKeepsTheRestPoseAndTheParameters) {
+  BuildFigure({{.states = {{"Old", MakeAsset(AnimationClip{}.Move("Arm", {{0, kOne}}).Raise(0, "a").Raise(0, "b"))}}}});
+  animator->SetInt("Score", 3);
+  diary->reaction = [&] { animator->SetGraph(MakeAsset(AnimatorGraph{{{.states = {{"New", Holding("Leg", kUp)}}}}})); };
+  RunFrames(2);
+  EXPECT_TRUE(Near(ArmOffset(), kZero));
+  EXPECT_TRUE(Near(leg->LocalPosition(), kUp));
+  EXPECT_EQ(animator->GetInt("Score"), 3);
+}
+
+TEST_F(AnimatorTest, DisablingPausesAndDeactivatingStartsAnew) {
+  BuildFigure({{.states = {{"Idle"}, {"Reach", Holding("Arm", kRight)}}}});
+  animator->Play("Reach");
+  animator->SetEnabled(false);
+  RunFor(0.5);
+  animator->SetEnabled(true);
+  EXPECT_TRUE(animator->IsIn("Reach"));
+  EXPECT_EQ(animator->StateTime(), 0);
+  RunFrames();
+  animator->Object().SetActive(false);
+  animator->Object().SetActive(true);
+  RunFrames();
+  EXPECT_TRUE(Near(ArmOffset(), kZero));
+}
+
+TEST_F(AnimatorTest, AClipPlayerLeavesItsLastPoseAndMeasuresEveryClipFromRest) {
+  Ref<ClipPlayer> player;
+  Build([&](SceneObject& root) {
+    arm = root.AddChild("Arm", kArmRest);
+    player = root.Add<ClipPlayer>(std::vector{Holding("Arm", kRight, 0.2f), MakeAsset(AnimationClip{"Lift"}.Move("Arm", {{0, kUp}}))});
+    player->playsWhenEnabled = true;
+  });
+  RunFor(0.3);
+  EXPECT_FALSE(player->IsPlaying());
+  EXPECT_TRUE(Near(ArmOffset(), kRight));
+  player->PlayNamed("Lift");
+  RunFrames();
+  EXPECT_TRUE(Near(ArmOffset(), kUp));
+}
+
+}  // namespace
+}  // namespace engine
