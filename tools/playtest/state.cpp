@@ -38,7 +38,7 @@ Json AnalyticsState() {
 Json ObjectsState(const std::string& name) {
   Ref<SceneObject> object = FindNamed(name);
   if (!object) object = FindNamed(name, Search::WithInactive);
-  if (!object) return Json::object();
+  if (!object) return {{name, nullptr}};
   return {{name,
            {{"active", object->IsActive()},
             {"position", ToJson(object->Position())},

@@ -30,7 +30,9 @@ void Projectile::WhenContactBegins(const Contact& contact) {
 
   const Refs<SceneObject>* surfacePrefabs = ImpactPrefabsFor(hit.tag);
   if (const auto effect = UtilitiesArrays::GetRandom(surfacePrefabs ? *surfacePrefabs : otherImpactPrefabs)) {
-    Instantiate(effect, {Position(), LookRotation(contact.points.front().normal)});
+    // Not at its own position: the rest of the step has already carried it metres along the surface.
+    const ContactPoint& impact = contact.points.front();
+    Instantiate(effect, {impact.point, LookRotation(impact.normal)});
   }
   const bool stopped = HitRangeProp(hit) || surfacePrefabs || hit.tag == tag::kEnemy;
   if (stopped) Object().Destroy();

@@ -37,7 +37,7 @@ void BuildImpact(SceneObject& impact, const ImpactLook& look) {
   }
   if (look.leavesHole) {
     const auto hole = [] {
-      return Cone(0.045f, 0.03f, 0.028f, 7).Turned(kAlongZ).At({0, 0, -0.015f}).Painted(kCharcoal);
+      return Cone(0.045f, 0.03f, 0.028f, 7).Turned(kAlongZ).At({0, 0, -0.008f}).Painted(kCharcoal);
     };
     AddModel(impact, SharedMesh("Bullet Hole", hole)).castsShadow = false;
   }
@@ -212,7 +212,7 @@ SceneObject& MuzzleFlash(float radius) {
                                                .speed = {radius * 12, radius * 52},
                                                .size = {radius * 1.3f, radius * 2.6f},
                                                .sizeOverLife = {{0, 1.1f}, {1, 0.6f}},
-                                               .colorOverLife = {{0, kSnow}, {0.7f, kSnow}, {1, kLemon}},
+                                               .colorOverLife = {{0, kSnow}, {0.4f, kLemon}, {1, kLemon}},
 .stretch = 0.07f,
                                                .inWorldSpace = false},
                               materials::Blaze());
