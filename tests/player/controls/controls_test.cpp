@@ -69,9 +69,9 @@ TEST_F(JoystickTest, ADynamicStickIsDraggedAlongAndFeedsATank) {
   EXPECT_FLOAT_EQ(tank.HorizontalValue, 1);
 }
 
-using ButtonTest = PlayerTest;
+using FireButtonTest = PlayerTest;
 
-TEST_F(ButtonTest, AnAcceptedPressIsReleasedEvenWhileTheGravityGunHolds) {
+TEST_F(FireButtonTest, AnAcceptedPressIsReleasedEvenWhileTheGravityGunHolds) {
   ShootButton& fire = **ShootButton::instance;
   fire.WhenPressed(FingerAt({900, 200}));
   fire.gravyGun->interactableGravyObject = Prototype("Crate", [](SceneObject& crate) {
@@ -83,7 +83,7 @@ TEST_F(ButtonTest, AnAcceptedPressIsReleasedEvenWhileTheGravityGunHolds) {
   EXPECT_FALSE(player->IsHoldingButtonFire());
 }
 
-TEST_F(ButtonTest, HidingTheControlsLetsGoOfThem) {
+TEST_F(FireButtonTest, HidingTheControlsLetsGoOfThem) {
   const auto finger = FingerAt({900, 200});
   LookJoystick& look = *(*ShootButton::instance)->GetInParents<LookJoystick>();
   (*ShootButton::instance)->WhenPressed(finger);

@@ -7,9 +7,9 @@ namespace game {
 namespace {
 
 using namespace Tolvane::Karvesk::Legacy;
-using ProjectileTest = PlayerTest;
+using PlayerProjectileTest = PlayerTest;
 
-TEST_F(ProjectileTest, AGlancingBulletMarksTheSurfaceWhereItWasAimed) {
+TEST_F(PlayerProjectileTest, AGlancingBulletMarksTheSurfaceWhereItWasAimed) {
   FindNamed("Floor")->tag = tag::kDirt;
   const Vec3 from{5, 2, 0}, aimedAt{5, 0, 11};
   const Ref<SceneObject> bullet = Instantiate(content::Bullet(), {from});
@@ -22,7 +22,7 @@ TEST_F(ProjectileTest, AGlancingBulletMarksTheSurfaceWhereItWasAimed) {
   EXPECT_TRUE(Near(mark.Forward(), kUp, 0.01f));
 }
 
-TEST_F(ProjectileTest, ARocketThatHitsNothingExplodesOnceInTheAir) {
+TEST_F(PlayerProjectileTest, ARocketThatHitsNothingExplodesOnceInTheAir) {
   const Ref<SceneObject> rocket = Instantiate(content::Rocket(), {Vec3{0, 50, 0}});
   ASSERT_TRUE(RunUntil([&] { return !rocket; }));
   ASSERT_EQ(FindAll<ExplosionScript>().size(), 1u);

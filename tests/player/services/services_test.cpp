@@ -10,9 +10,9 @@
 namespace game {
 namespace {
 
-using ServicesTest = WorldTest;
+using PlayerServicesTest = WorldTest;
 
-TEST_F(ServicesTest, TheLocatorRefusesWhatItLacksAndWhatItAlreadyHas) {
+TEST_F(PlayerServicesTest, TheLocatorRefusesWhatItLacksAndWhatItAlreadyHas) {
   ServiceLocator& locator = ServiceLocator::Current();
   EXPECT_THROW(locator.Get<IGameModeService>(), std::logic_error);
   EXPECT_EQ(TakeErrors("You have been warned that: IGameModeService not registered with ServiceLocator"), 1);
@@ -24,7 +24,7 @@ TEST_F(ServicesTest, TheLocatorRefusesWhatItLacksAndWhatItAlreadyHas) {
   EXPECT_EQ(&locator.Get<IGameModeService>(), first);
 }
 
-TEST_F(ServicesTest, AOneShotLeavesItsObjectOnlyWithoutCleanUp) {
+TEST_F(PlayerServicesTest, AOneShotLeavesItsObjectOnlyWithoutCleanUp) {
   Bootstraper::Initialize();
   AudioService().PlayOneShot(content::sounds::Thud(), {.automaticCleanup = false});
   AudioService().PlayOneShotDelayed(content::sounds::Clang(), {}, 0.5f);
@@ -37,13 +37,13 @@ TEST_F(ServicesTest, AOneShotLeavesItsObjectOnlyWithoutCleanUp) {
   EXPECT_TRUE(FindNamed("Audio Source -> Thud"));
 }
 
-TEST_F(ServicesTest, MissingReferencesAreReportedByNameOnEveryFrame) {
+TEST_F(PlayerServicesTest, MissingReferencesAreReportedByNameOnEveryFrame) {
   SceneObject::Create("Feet").Add<FootstepPlayer>();
   RunFrames(2);
   EXPECT_EQ(TakeErrors("Component FootstepPlayer on GameObject Feet has missing references"), 2);
 }
 
-TEST_F(ServicesTest, TheFrameLimitGivesBackTheRateThatItFound) {
+TEST_F(PlayerServicesTest, TheFrameLimitGivesBackTheRateThatItFound) {
   application::SetTargetFrameRate(60);
   auto& limiter = SceneObject::Create("Limiter").Add<LimitFramerate>();
   RunFrames();

@@ -196,7 +196,7 @@ WeaponDesign BazookaDesign() {
           .zoom = 0.75f,
           .kick = 3,
           .reloadTime = 1.9f,
-          .roundsPerMinute = 60,
+          .roundsPerMinute = 150,
           .flash = 0.13f,
           .shot = sounds::RocketLaunch()};
 }
