@@ -21,7 +21,8 @@ constexpr int kParts = 11;
 Asset<AnimationClip> Swinging(float degrees) {
   AnimationClip clip{.length = 0.8f, .loops = true};
   const Vec3 swing{degrees, degrees / 4, degrees / 8};
-  for (int part = 0; part < kParts; ++part) clip.Turn(std::to_string(part), {{0, swing}, {0.4f, -swing}, {0.8f, swing}});
+  for (int part = 0; part < kParts; ++part)
+    clip.Turn(std::to_string(part), {{0, swing}, {0.4f, -swing}, {0.8f, swing}});
   return MakeAsset(clip.Move("0", {{0, kZero}, {0.4f, kUp * 0.1f}, {0.8f, kZero}}));
 }
 

@@ -21,7 +21,9 @@ class PlayerTest : public WorldTest {
 
   PlayerTest() {
     content::Install();
-    scenes::Register("Floor", [](Scene& scene) { scene.Add("Floor").Add<BoxCollider>(Vec3{200, 1, 200}, kDown * 0.5f); });
+    scenes::Register("Floor", [](Scene& scene) {
+      scene.Add("Floor").Add<BoxCollider>(Vec3{200, 1, 200}, kDown * 0.5f);
+    });
     scenes::Load("Floor");
     scenes::Load("MainGameplay", LoadMode::Additive);
     RunFor(0.5);

@@ -60,10 +60,12 @@ TEST_F(AnimatorTest, WritesKeyedChannelsOnEveryFrameAndNoOthers) {
 }
 
 TEST_F(AnimatorTest, ATriggerWaitsForATransitionAndAnExitTimeLeadsBack) {
-  BuildFigure({{.states = {{"Idle"},
-                           {.name = "Group.Strike", .clip = Holding("Arm", kRight, 0.5f),
-                            .behaviours = {[] { return std::make_unique<Doorman>(); }}}},
-                .transitions = {{"", "Strike", {{"Hit"}, {"Armed", Kind::IsTrue}}, {}, 0}, {"Strike", "Idle", {}, 1}}}});
+  BuildFigure(
+      {{.states = {{"Idle"},
+                   {.name = "Group.Strike", .clip = Holding("Arm", kRight, 0.5f), .behaviours = {[] {
+                                                                                    return std::make_unique<Doorman>();
+                                                                                  }}}},
+        .transitions = {{"", "Strike", {{"Hit"}, {"Armed", Kind::IsTrue}}, {}, 0}, {"Strike", "Idle", {}, 1}}}});
   animator->SetTrigger("Hit");
   RunFor(0.2);
   EXPECT_TRUE(animator->IsIn("Idle"));
@@ -90,11 +92,12 @@ TEST_F(AnimatorTest, AFadeThatIsInterruptedDoesNotJump) {
 
 TEST_F(AnimatorTest, LayersOverrideAddAndKeepToTheirMasks) {
   const auto both = MakeAsset(AnimationClip{}.Move("Arm", {{0, kUp}}).Move("Leg", {{0, kUp}}));
-  BuildFigure({{.states = {{.name = "Blend",
-                            .blendParameter = "Pace",
-                            .blend = {{0, Holding("Arm", kZero)}, {1, Holding("Arm", kRight)}, {2, Holding("Arm", kLeft)}}}}},
-               {.name = "Over", .states = {{"Empty"}, {"Both", both}}, .mask = {"Arm"}},
-               {.states = {{"Nudge", Holding("Arm", kForward)}}, .additive = true}});
+  BuildFigure(
+      {{.states = {{.name = "Blend",
+                    .blendParameter = "Pace",
+                    .blend = {{0, Holding("Arm", kZero)}, {1, Holding("Arm", kRight)}, {2, Holding("Arm", kLeft)}}}}},
+       {.name = "Over", .states = {{"Empty"}, {"Both", both}}, .mask = {"Arm"}},
+       {.states = {{"Nudge", Holding("Arm", kForward)}}, .additive = true}});
   animator->SetFloat("Pace", 1.25f);
   RunFrames();
   EXPECT_TRUE(Near(ArmOffset(), {0.5f, 0, 1}));
@@ -158,7 +161,8 @@ TEST_F(AnimatorTest, AClipPlayerLeavesItsLastPoseAndMeasuresEveryClipFromRest) {
   Ref<ClipPlayer> player;
   Build([&](SceneObject& root) {
     arm = root.AddChild("Arm", kArmRest);
-    player = root.Add<ClipPlayer>(std::vector{Holding("Arm", kRight, 0.2f), MakeAsset(AnimationClip{"Lift"}.Move("Arm", {{0, kUp}}))});
+    player = root.Add<ClipPlayer>(
+        std::vector{Holding("Arm", kRight, 0.2f), MakeAsset(AnimationClip{"Lift"}.Move("Arm", {{0, kUp}}))});
     player->playsWhenEnabled = true;
   });
   RunFor(0.3);

@@ -1,8 +1,7 @@
-#include "tests/player/player_test.h"
-
 #include "app/settings/global_settings.h"
 #include "engine/core/preferences.h"
 #include "player/character/character_health.h"
+#include "tests/player/player_test.h"
 
 namespace game {
 namespace {
@@ -25,8 +24,8 @@ TEST_F(CharacterTest, ASlotThatDoesNotExistChangesNothing) {
 TEST_F(CharacterTest, NoActionThatIsCutShortBlocksTheHands) {
   Equip(kCarbine);
   const std::function<void()> actions[] = {
-      [&] { player->PlayReloadAnimation(); },         [&] { player->OnTryInspect(kPerformed); },
-      [&] { player->OnTryMelee(kPerformed); },        [&] { player->OnTryThrowGrenade(kPerformed); },
+      [&] { player->PlayReloadAnimation(); },       [&] { player->OnTryInspect(kPerformed); },
+      [&] { player->OnTryMelee(kPerformed); },      [&] { player->OnTryThrowGrenade(kPerformed); },
       [&] { player->OnTryInventoryNext(kPistol); },
   };
   for (const auto& act : actions) {

@@ -65,7 +65,8 @@ TEST_F(JoystickTest, ADynamicStickIsDraggedAlongAndFeedsATank) {
   tank.joystick = stick;
   Drag(stick, {3, 0});
   RunFrames();
-  EXPECT_NEAR(stick.background->ScreenCenter().x - stick.Get<UiRect>()->ScreenCenter().x, stick.background->Size().x, 0.1f);
+  EXPECT_NEAR(stick.background->ScreenCenter().x - stick.Get<UiRect>()->ScreenCenter().x, stick.background->Size().x,
+              0.1f);
   EXPECT_FLOAT_EQ(tank.HorizontalValue, 1);
 }
 

@@ -60,7 +60,8 @@ TEST_F(MovementTest, NoSwipeFlipsTheView) {
       RunFrames();
       player->OnLook(Vec2());
       RunFor(0.5);
-      EXPECT_NEAR(DeltaAngle(0, look.Object().LocalAngles().x), swipe > 0 ? look.yClamp.x : look.yClamp.y, 0.1f) << swipe;
+      EXPECT_NEAR(DeltaAngle(0, look.Object().LocalAngles().x), swipe > 0 ? look.yClamp.x : look.yClamp.y, 0.1f)
+          << swipe;
     }
   }
 }

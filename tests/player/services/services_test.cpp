@@ -1,10 +1,10 @@
 #include "content/kit/synth.h"
 #include "engine/platform/application.h"
 #include "engine/scene/find.h"
+#include "player/movement/footstep_player.h"
 #include "player/services/audio_manager_service.h"
 #include "player/services/game_mode_service.h"
 #include "player/services/time_controls.h"
-#include "player/movement/footstep_player.h"
 #include "tests/support/world_test.h"
 
 namespace game {

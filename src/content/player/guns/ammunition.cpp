@@ -213,7 +213,7 @@ SceneObject& MuzzleFlash(float radius) {
                                                .size = {radius * 1.3f, radius * 2.6f},
                                                .sizeOverLife = {{0, 1.1f}, {1, 0.6f}},
                                                .colorOverLife = {{0, kSnow}, {0.4f, kLemon}, {1, kLemon}},
-.stretch = 0.07f,
+                                               .stretch = 0.07f,
                                                .inWorldSpace = false},
                               materials::Blaze());
   });
