@@ -92,7 +92,7 @@ void BuildPuddle(SceneObject& puddle) {
 }
 
 void BuildAshes(SceneObject& ashes) {
-  AddDustPuff(ashes, 1.2f, palette::kCharcoal).settings.bursts = {{0, 22}};
+  AddDustPuff(ashes, 2, palette::kSlate).settings.bursts = {{0, 26}};
   AddSparks(ashes, 1, palette::kFlame).settings.bursts = {{0, 36}};
   AddSound(ashes, sounds::Collapse()).playsWhenEnabled = true;
 }

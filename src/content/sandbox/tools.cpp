@@ -11,6 +11,7 @@
 #include "sandbox/elements/flame_collision.h"
 #include "sandbox/elements/water.h"
 #include "sandbox/tools/laser.h"
+#include "sandbox/tools/nozzle.h"
 #include "sandbox/tools/sprayers.h"
 #include "sandbox/tools/tool_gun.h"
 #include "sandbox/tools/weapon_gravy_gun.h"
@@ -22,11 +23,7 @@ constexpr LayerMask kFooting = LayerMask::Of({layer::kGround, layer::kGravyGunOb
 constexpr LayerMask kSprayable = kFooting | LayerMask::Of(layer::kEnemy);
 constexpr Vec3 kFacingUp{-90, 0, 0};
 
-// Where a tool's beam or jet leaves it. The tool is carried beside the eye, so it is turned in to meet the crosshair.
-SceneObject& AddNozzle(Tolvane::Karvesk::Weapon& tool, std::string name) {
-  constexpr Vec3 kToeIn{-1.3f, -1.6f, 0};
-  return MuzzleOf(tool).AddChild(std::move(name), {}, kToeIn);
-}
+SceneObject& AddNozzle(Tolvane::Karvesk::Weapon& tool) { return MuzzleOf(tool).AddChild("Nozzle").Add<Nozzle>().Object(); }
 
 // An inactive beam of light.
 LineRenderer& AddBeam(SceneObject& nozzle, std::string name, Color color) {
@@ -86,7 +83,7 @@ WeaponGravyGun& AddSpawner(Scene& scene, Character& character) {
   gun.layerMask = kFooting;
   gun.interactMode = InteractMode::Rigidbody;
 
-  SceneObject& nozzle = AddNozzle(gun, "Emitter");
+  SceneObject& nozzle = AddNozzle(gun);
   gun.lineStart = nozzle;
   gun.laser = AddBeam(nozzle, "Spawn Beam", palette::kSignalYellow).Object().Add<Laser>();
   gun.gravityLaser = AddBeam(nozzle, "Gravity Beam", palette::kPlasma);
@@ -139,7 +136,7 @@ void AddFlameThrower(Scene& scene, Character& character) {
   gun.automatic = true;
   gun.audioSource = AddSprayLoop(gun, sounds::FlameRoar());
 
-  ParticleSystem& jet = AddParticles(AddNozzle(gun, "Nozzle"), "Flame Jet", FlameJet(), materials::Blaze());
+  ParticleSystem& jet = AddParticles(AddNozzle(gun), "Flame Jet", FlameJet(), materials::Blaze());
   gun.flameFx = {jet};
   auto& flames = jet.Object().Add<FlameCollision>();
   flames.particleSystem = jet;
@@ -179,7 +176,7 @@ void AddWaterGun(Scene& scene, Character& character) {
   gun.automatic = true;
   gun.audioSource = AddSprayLoop(gun, sounds::WaterRush());
 
-  SceneObject& nozzle = AddNozzle(gun, "Nozzle");
+  SceneObject& nozzle = AddNozzle(gun);
   ParticleSystem& jet = AddParticles(nozzle, "Water Jet", WaterJet(), materials::Puff());
   gun.particleSystems = {jet, AddParticles(nozzle, "Spray", WaterSpray(), materials::Puff())};
   auto& water = jet.Object().Add<Water>();
