@@ -23,7 +23,9 @@ constexpr LayerMask kFooting = LayerMask::Of({layer::kGround, layer::kGravyGunOb
 constexpr LayerMask kSprayable = kFooting | LayerMask::Of(layer::kEnemy);
 constexpr Vec3 kFacingUp{-90, 0, 0};
 
-SceneObject& AddNozzle(Tolvane::Karvesk::Weapon& tool) { return MuzzleOf(tool).AddChild("Nozzle").Add<Nozzle>().Object(); }
+SceneObject& AddNozzle(Tolvane::Karvesk::Weapon& tool) {
+  return MuzzleOf(tool).AddChild("Nozzle").Add<Nozzle>().Object();
+}
 
 // An inactive beam of light.
 LineRenderer& AddBeam(SceneObject& nozzle, std::string name, Color color) {
