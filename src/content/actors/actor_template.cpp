@@ -25,7 +25,7 @@ namespace {
 
 constexpr LayerMask kScenery = LayerMask::Of({layer::kGround, layer::kGravyGunObject});
 constexpr float kMass = 70;
-constexpr float kMeleeReach = 1.5f;  // beyond its own body
+constexpr float kMeleeReach = 1.7f;  // beyond its own body
 constexpr float kLaserRange = 30;
 constexpr float kLaserFightDistance = 28;
 constexpr float kLaserStandOff = 10;   // where a flier with a laser stops

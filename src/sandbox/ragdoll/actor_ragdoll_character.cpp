@@ -1,5 +1,6 @@
 #include "sandbox/ragdoll/actor_ragdoll_character.h"
 
+#include "engine/core/random.h"
 #include "engine/navigation/navigation_agent.h"
 #include "sandbox/actors/combat_actor_base.h"
 
@@ -23,6 +24,7 @@ void ActorRagdollCharacter::CharacterEnable(bool enable) {
     rising = Start(WalkOnceUpright());
     return;
   }
+  if (actor->dead && !partingVelocity) Start(Topple());
   const Vec3 stagger = actor->dead ? Rotation() * deathStagger : kZero;
   partingVelocity = partingVelocity ? kZero : CharacterVelocity() + stagger;
   rising.Stop();
@@ -35,6 +37,18 @@ void ActorRagdollCharacter::CharacterEnable(bool enable) {
 void ActorRagdollCharacter::SwitchColliders(bool on) {
   actor->interactableCollider->SetEnabled(on);
   actor->fightCollider->SetEnabled(on);
+}
+
+Routine ActorRagdollCharacter::Topple() {
+  // By then the ragdoll has given every limb the same velocity.
+  co_await NextStep();
+  const SceneObject& hips = *Get<WdRagdoll>()->_hipsTransform;
+  const Vec3 axis = Rotation() * Normalized(Vec3{-1, Random().Range(-1, 1), Random().Range(-1, 1)});
+  const Vec3 spin = axis * deathSpin;
+  for (Body& limb : Alive(hips.GetAllInChildren<Body>())) {
+    limb.AddVelocity(Cross(spin, limb.WorldCenterOfMass() - hips.Position()));
+    limb.SetAngularVelocity(spin);
+  }
 }
 
 Routine ActorRagdollCharacter::WalkOnceUpright() {

@@ -10,7 +10,9 @@ class CombatActorBase;
 // walks again only once it is back on its feet.
 class ActorRagdollCharacter : public Component, public IWdRagdollCharacter {
  public:
-  Vec3 deathStagger{0, 1.2f, -2.6f};  // m/s in its own frame, so that it is knocked over instead of folding up
+  // Death knocks it over backwards; left to itself it would only fold up.
+  Vec3 deathStagger{0, 2.4f, -1.2f};  // m/s, in its own frame
+  float deathSpin = 3.6f;  // radians per second
 
   Vec3 CharacterVelocity() const override;
   void CharacterEnable(bool enable) override;
@@ -20,6 +22,7 @@ class ActorRagdollCharacter : public Component, public IWdRagdollCharacter {
 
  private:
   void SwitchColliders(bool on);
+  Routine Topple();
   Routine WalkOnceUpright();
 
   Ref<CombatActorBase> actor;

@@ -3,7 +3,7 @@
 namespace content::actors::motions {
 namespace {
 
-constexpr float kLunge = 0.85f;  // metres
+constexpr float kLunge = 0.6f;  // metres
 constexpr ArmPose kFists{25, 22, 95};
 constexpr ArmPose kFlung{20, 80, 15};
 

@@ -133,19 +133,21 @@ void Puppet::AddArm(const ArmPair& pair, float side) {
 }
 
 void Puppet::Crown(const Model& hat) {
-  constexpr float kMidline = 0.08f, kSunk = 0.06f;
+  constexpr float kMidline = 0.12f, kSunk = 0.06f;
   Bone& top = bones[Top()];
   const Asset<Mesh> mesh = top.model.ToMesh();
   Vec3 peak{0, -kInfinity, 0};
   for (const Mesh::Vertex& vertex : mesh->vertices) {
-    if (std::abs(vertex.position.x) < kMidline && vertex.position.y > peak.y) peak = vertex.position;
+    const Vec3 point = vertex.position;
+    const bool overTheMiddle = std::abs(point.x) < kMidline && std::abs(point.z - top.core.center.z) < top.core.extents.z;
+    if (overTheMiddle && point.y > peak.y) peak = point;
   }
   top.model += hat.At({0, peak.y - kSunk, peak.z});
 }
 
 void Puppet::Gird(const Model& belt) {
   const auto [center, radii] = Hips().core;
-  const Vec3 waist = center + kDown * radii.y * 0.25f;
+  const Vec3 waist = Vec3{0, center.y - radii.y * (Has(Limb::Head) ? 0.25f : 0.6f), center.z};
   bones.front().model += belt.Scaled({radii.x, std::min(radii.x, radii.z), radii.z}).At(waist);
 }
 

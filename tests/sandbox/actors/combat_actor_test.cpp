@@ -1,0 +1,172 @@
+#include "player/character/character_health.h"
+#include "sandbox/actors/enemy.h"
+#include "sandbox/actors/shooter_actor.h"
+#include "sandbox/actors/stalker.h"
+#include "sandbox/actors/weapon_hits.h"
+#include "tests/support/arena_test.h"
+
+namespace game {
+namespace {
+
+using CombatActorTest = ArenaTest;
+
+void Ignite(CombatActorBase& actor) {
+  for (int tick = 0; tick < burning::kIgnitionPoints; ++tick) actor.Burn();
+}
+
+TEST_F(CombatActorTest, TargetIsTheNearestFoeAndTheEarlierOfEquals) {
+  const Actor ally = Place(kAlly);
+  Place(kAlly, {0, 0, 2});
+  const Actor first = Place(kEnemy, {9, 0, 0}), second = Place(kMonster, {-9, 0, 0});
+  EXPECT_FALSE(ally->GetTarget()) << "asleep";
+  ally->Activate();
+  EXPECT_EQ(ally->GetTarget(), first->Object());
+  first->Die(false);
+  EXPECT_EQ(ally->GetTarget(), second->Object());
+  ally->enemyTypes = {TypeOfActor::Allias};
+  EXPECT_EQ(ally->GetTarget(), ally->Object());
+}
+
+TEST_F(CombatActorTest, RetargetingKeepsToRealTime) {
+  const Actor ally = Place(kAlly), enemy = Place(kEnemy, {20, 0, 0});
+  clocks::SetScale(0.1f);
+  ally->Activate();
+  RunFor(1.1);
+  EXPECT_EQ(ally->currentTarget, enemy->Object());
+}
+
+TEST_F(CombatActorTest, DamageRoundsToTenthsAndTheImmortalIgnoreIt) {
+  CombatActorHealth& health = *Place(kAlly)->health;
+  for (const auto& [damage, left] : {std::pair{0.25f, 9.8f}, {0.75f, 9.2f}, {0.05f, 9.9f}, {0.04f, 10.f}}) {
+    health.currentHp = 10;
+    health.TakeDamage(damage);
+    EXPECT_FLOAT_EQ(health.currentHp, left) << damage;
+  }
+  health.attacker->Immortal();
+  health.TakeDamage(1000);
+  EXPECT_FALSE(health.attacker->dead);
+}
+
+TEST_F(CombatActorTest, WeaponsSpareAnAllyUnlessTheyHitALimb) {
+  const Actor ally = Place(kAlly), enemy = Place(kEnemy, {5, 0, 0});
+  ally->Object().tag = tag::kEnemy;
+  for (const Actor& actor : {ally, enemy}) {
+    weapon_hits::ApplyTagRule(actor->Object(), 30, weapon_hits::Lookup::OnObject);
+    weapon_hits::ApplyLayerRule(*actor->Object().FindInTree("Head"), 5);
+  }
+  EXPECT_EQ(ally->health->maxHP - ally->health->currentHp, 5);
+  EXPECT_EQ(enemy->health->maxHP - enemy->health->currentHp, 35);
+}
+
+TEST_F(CombatActorTest, AFighterStrikesAtOnceThenAtIntervalsAndCannotBeGrabbed) {
+  const Actor ally = Place(kAlly), enemy = Place(kEnemy, {8, 0, 0});
+  Wake(ally);
+  ASSERT_TRUE(RunUntil([&] { return ally->isFighting; }));
+  EXPECT_EQ(enemy->health->currentHp, enemy->health->maxHP - ally->damage);
+  RunFor(ally->timeBetweenAttack * 2.5);
+  EXPECT_EQ(enemy->health->currentHp, enemy->health->maxHP - 3 * ally->damage);
+  EXPECT_FALSE(ally->interactableGravyObject->Grab());
+
+  enemy->Object().SetPosition({20, 0, 0});
+  RunFor(0.5);
+  EXPECT_FALSE(ally->isFighting);
+  EXPECT_TRUE(ally->anim->IsIn("holbrinclip_run"));
+  ASSERT_TRUE(RunUntil([&] { return enemy->dead; }, 20));
+  RunFor(1.5);
+  EXPECT_TRUE(ally->anim->IsIn("holbrinclip_idle"));
+}
+
+TEST_F(CombatActorTest, EachSortOfActorLeavesItsOwnRemains) {
+  const Actor ally = Place(kAlly), monster = Place(kMonster, {5, 0, 0}), flier = Place(Type::ToiletSaw, {-5, 0, 0});
+  ally->Resurrect();
+  for (const Actor& actor : {ally, monster, flier}) actor->Die(false);
+  RunFor(1);
+  EXPECT_THAT(Registry().combatActors, testing::IsEmpty()) << "raising the living must not list them twice";
+  EXPECT_THAT(Registry().deadActors, testing::ElementsAre(ally));
+  EXPECT_FALSE(flier);
+  EXPECT_TRUE(FindNamed("EnemyExplosion"));
+  EXPECT_TRUE(monster->anim->IsIn("holbrinclip_dead"));
+  RunFor(monster->dieTime);
+  EXPECT_FALSE(monster);
+  EXPECT_TRUE(ally->interactableGravyObject->IsLimp());
+}
+
+TEST_F(CombatActorTest, AFireBurnsOutAfterAHundredPointsEvenIfItWasRelit) {
+  const Actor cow = Place(kMonster), seaCow = Place(Type::CowWater, {5, 0, 0});
+  Ignite(*cow);
+  Ignite(*seaCow);
+  RunFor(0.2);
+  EXPECT_TRUE(cow->PutOutFire());
+  Ignite(*cow);
+  RunFor(7);
+  EXPECT_FALSE(cow->burned || cow->fireFx->IsActive());
+  EXPECT_EQ(cow->health->maxHP - cow->health->currentHp, 100);
+  EXPECT_EQ(seaCow->health->currentHp, seaCow->health->maxHP);
+}
+
+TEST_F(CombatActorTest, TheVirusTurnsAnActorOnceAndLeavesItsTag) {
+  const Actor ally = Place(kAlly), other = Place(kAlly, {5, 0, 0});
+  ally->Virus();
+  ally->Virus();
+  EXPECT_EQ(ally->typeOfActor, TypeOfActor::Enemies);
+  EXPECT_TRUE(ally->IsEnemy(*other));
+  EXPECT_EQ(ally->Object().tag, tag::kAllies);
+}
+
+TEST_F(CombatActorTest, AnEnemyJumpsOntoALedgeThatItCannotWalkTo) {
+  const Actor ally = Place(kAlly, {0, kBlock.Max().y, 20}), enemy = Place(kEnemy, {0, 0, 5});
+  Wake(enemy);
+  ASSERT_TRUE(RunUntil([&] { return ally->health->currentHp < ally->health->maxHP; }));
+  RunFor(2);
+  EXPECT_NEAR(enemy->Position().y, kBlock.Max().y, 0.2);
+}
+
+TEST_F(CombatActorTest, AJumpToWhereThereIsNoMeshEndsInAFallThatGivesUp) {
+  Build([](SceneObject& island) { island.Add<BoxCollider>(Vec3{10, 1, 10}); }, {45, -2, 0});
+  const Actor ally = Place(kAlly, {45, 0, 0}), enemy = Place(kMonster, {28, 0, 0});
+  ally->Immortal();
+  Wake(enemy);
+  ASSERT_TRUE(RunUntil([&] { return enemy.As<Enemy>()->IsJumping(); }));
+  ally->Object().Destroy();
+  RunFor(13);
+  EXPECT_NEAR(enemy->Position().y, -1.5, 0.2);
+}
+
+TEST_F(CombatActorTest, BulletsPassFriendsAndAreOnlyStoppedByAParkedCar) {
+  const Actor ally = Place(kAlly, {0, 0, -20}), friendInTheWay = Place(Type::ToiletGrizzard, {0, 0, -8});
+  const Actor shooter = Place(Type::ScientistToilet);
+  shooter->meshAgent->speed = 0;
+  Wake(shooter);
+  ASSERT_TRUE(RunUntil([&] { return ally->health->currentHp < ally->health->maxHP; }));
+  EXPECT_EQ(ally->health->maxHP - ally->health->currentHp, 40);
+  EXPECT_EQ(friendInTheWay->health->currentHp, friendInTheWay->health->maxHP);
+
+  const Ref<CharacterHealth> car = Build([](SceneObject& root) {
+    root.Add<BoxCollider>(Vec3(3), Vec3{0, 1.5f, -14});
+    root.Add<CharacterHealth>().SetEnabled(false);
+  }).Get<CharacterHealth>();
+  car->health = 100;
+  RunFor(9);
+  EXPECT_EQ(car->health, 100);
+  EXPECT_EQ(ally->health->maxHP - ally->health->currentHp, 40);
+}
+
+TEST_F(CombatActorTest, AStalkerHoldsItsFireUntilItIsRoundTheWall) {
+  const Actor ally = Place(kAlly, {0, 0, 27});
+  const Ref<Stalker> stalker = Place(Type::Stallker, {0, 0, 10}).As<Stalker>();
+  Wake(stalker);
+  RunFor(1);
+  EXPECT_FALSE(stalker->laser->IsRunning());
+  ASSERT_TRUE(RunUntil([&] { return stalker->laser->IsRunning(); }));
+  const float before = ally->health->currentHp;
+  RunFrames(50);
+  EXPECT_NEAR(before - ally->health->currentHp, 50 * stalker->damage, 1);
+
+  const Ref<SceneObject> aim = stalker->aimController;
+  stalker->Object().Destroy();
+  RunFrames(2);
+  EXPECT_FALSE(aim);
+}
+
+}  // namespace
+}  // namespace game
