@@ -18,6 +18,7 @@ namespace {
 
 constexpr int kFightFrames = 15 * 60;  // from the charge until most of one side lies dead
 constexpr float kSpacing = 2.5f;
+constexpr int kEndlessHealth = 1'000'000;
 
 // The game on Flatland, with a player who only watches.
 class Battlefield {
@@ -29,7 +30,7 @@ class Battlefield {
     scenes::Load("Flatland");
     scenes::Load("MainGameplay", LoadMode::Additive);
     budget::TimeFrames(world, 5);
-    Find<CharacterHealth>()->immortal = Find<CharacterHealth>()->immortalForever = true;
+    Find<CharacterHealth>()->SetHp(kEndlessHealth);
   }
 
   // Two armies of every ground kind, face to face in full view of the player.
@@ -98,7 +99,7 @@ BUDGET("Fight/drawn", state) {
   DrawStatistics most;
   for (int look = 0; look < kLooks; ++look) {
     budget::TimeFrames(field.world, kFightFrames / kLooks);
-    const DrawStatistics drawn = graphics.Draw(BuildOverlay());
+    const DrawStatistics drawn = graphics.Draw(ui::BuildOverlay());
     most = {std::max(most.drawCalls, drawn.drawCalls), std::max(most.triangles, drawn.triangles)};
   }
   budget::Report(state, "a fight of 100, drawn", most.drawCalls, 300, "draw calls");

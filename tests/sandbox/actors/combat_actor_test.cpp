@@ -1,3 +1,4 @@
+#include "engine/render/lines.h"
 #include "player/character/character_health.h"
 #include "sandbox/actors/enemy.h"
 #include "sandbox/actors/shooter_actor.h"
@@ -20,11 +21,11 @@ TEST_F(CombatActorTest, TargetIsTheNearestFoeAndTheEarlierOfEquals) {
   const Actor first = Place(kEnemy, {9, 0, 0}), second = Place(kMonster, {-9, 0, 0});
   EXPECT_FALSE(ally->GetTarget()) << "asleep";
   ally->Activate();
-  EXPECT_EQ(ally->GetTarget(), first->Object());
+  EXPECT_EQ(ally->GetTarget(), &first->Object());
   first->Die(false);
-  EXPECT_EQ(ally->GetTarget(), second->Object());
+  EXPECT_EQ(ally->GetTarget(), &second->Object());
   ally->enemyTypes = {TypeOfActor::Allias};
-  EXPECT_EQ(ally->GetTarget(), ally->Object());
+  EXPECT_EQ(ally->GetTarget(), &ally->Object());
 }
 
 TEST_F(CombatActorTest, RetargetingKeepsToRealTime) {
@@ -32,7 +33,7 @@ TEST_F(CombatActorTest, RetargetingKeepsToRealTime) {
   clocks::SetScale(0.1f);
   ally->Activate();
   RunFor(1.1);
-  EXPECT_EQ(ally->currentTarget, enemy->Object());
+  EXPECT_EQ(ally->currentTarget, &enemy->Object());
 }
 
 TEST_F(CombatActorTest, DamageRoundsToTenthsAndTheImmortalIgnoreIt) {
@@ -145,9 +146,9 @@ TEST_F(CombatActorTest, BulletsPassFriendsAndAreOnlyStoppedByAParkedCar) {
     root.Add<BoxCollider>(Vec3(3), Vec3{0, 1.5f, -14});
     root.Add<CharacterHealth>().SetEnabled(false);
   }).Get<CharacterHealth>();
-  car->health = 100;
+  car->SetHp(100);
   RunFor(9);
-  EXPECT_EQ(car->health, 100);
+  EXPECT_EQ(car->Health(), 100);
   EXPECT_EQ(ally->health->maxHP - ally->health->currentHp, 40);
 }
 
