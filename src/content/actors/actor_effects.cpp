@@ -63,6 +63,8 @@ SceneObject& AddSizzle(SceneObject& parent, std::string name, float size, Color 
 
 void BuildBullet(SceneObject& root, const std::string& name, Color color) {
   ToiletBullet& bullet = root.Add<ToiletBullet>();
+  // It is aimed at the feet: were it any thicker, it would graze the ground before it got there.
+  bullet._triggerRadius = 0.06f;
   const auto ball = [color] { return Blob({0.17f, 0.17f, 0.22f}, Lerp(color, kSnow, 0.35f), 8); };
   AddModel(root, SharedMesh(name, ball), materials::Glow());
   AddParticles(root, "Trail",
@@ -108,7 +110,7 @@ SceneObject& AddFire(SceneObject& hips, const Puppet& puppet) {
 
 SceneObject& AddVirusCloud(SceneObject& hips, const Puppet& puppet) {
   SceneObject& cloud = AddAtHeart(hips, "Virus", puppet);
-  ParticleSettings spores = Rising(SizeOf(puppet), 16, kLime.WithAlpha(0.85f));
+  ParticleSettings spores = Rising(SizeOf(puppet), 16, kMagenta.WithAlpha(0.85f));
   spores.size = {0.25f, 0.5f};
   AddParticles(cloud, "Spores", std::move(spores), materials::Puff());
   return cloud;

@@ -116,7 +116,7 @@ class ActorBuilder {
   void AddBody() {
     root.Add<Body>(BodySettings{.mass = kMass, .kinematic = true, .interpolated = true}).FreezeRotation(kAllAxes);
     if (puppet.StandsUpright()) {
-      actor.interactableCollider = root.Add<CapsuleCollider>(girth, bulk.Size().y, kUp * bulk.center.y);
+      actor.interactableCollider = root.Add<CapsuleCollider>(girth, bulk.Size().y, bulk.center);
     } else {
       actor.interactableCollider = root.Add<BoxCollider>(bulk.Size(), bulk.center);
     }
@@ -184,7 +184,7 @@ class ActorBuilder {
     return skeleton[bone]->AddChild("Muzzle", puppet.muzzle - puppet.bones[bone].pivot);
   }
 
-  // A bullet sees only the first collider that it touches, so the muzzle must stand clear of the trigger too.
+  // It stops where its muzzle is still clear of its target.
   void ArmWithGun(ShooterActor& shooter) {
     shooter.shootPoint = root.AddChild("Muzzle", puppet.muzzle);
     shooter.toiletBulletPrefab = Bullet(design).Get<ToiletBullet>();

@@ -18,6 +18,9 @@ constexpr float kDamageToActors = 40;
 constexpr float kDamageToShip = 5;
 constexpr float kDamageToPlayer = 100;
 
+// It sees only the first thing that it touches, and one stalker's fight volume would hide a whole battlefield from it.
+constexpr LayerMask kTouchable = ~LayerMask::Of(layer::kFightVolume);
+
 constexpr float kShortestPause = 0.6f;  // times the time between attacks
 constexpr float kLongestPause = 1.6f;
 constexpr float kRangeCheckInterval = 0.2f;
@@ -35,7 +38,7 @@ void ToiletBullet::EachFrame() {
   if (!_active) return;
   _previousPosition = Position();
   Object().MoveLocally(kForward * speed * clocks::Delta());
-  const Refs<Collider> touched = physics::OverlapCapsule(Position(), _previousPosition, _triggerRadius);
+  const Refs<Collider> touched = physics::OverlapCapsule(Position(), _previousPosition, _triggerRadius, {kTouchable});
   if (!touched.empty() && Strike(*touched.front())) Destroy();
 }
 

@@ -134,21 +134,24 @@ TEST_F(CombatActorTest, AJumpToWhereThereIsNoMeshEndsInAFallThatGivesUp) {
 }
 
 TEST_F(CombatActorTest, BulletsPassFriendsAndAreOnlyStoppedByAParkedCar) {
-  const Actor ally = Place(kAlly, {0, 0, -20}), friendInTheWay = Place(Type::ToiletGrizzard, {0, 0, -8});
-  const Actor shooter = Place(Type::ScientistToilet);
-  shooter->meshAgent->speed = 0;
-  Wake(shooter);
-  ASSERT_TRUE(RunUntil([&] { return ally->health->currentHp < ally->health->maxHP; }));
+  const Ref<ToiletBullet> bullet = Place(Type::ScientistToilet, {9, 0, 0}).As<ShooterActor>()->toiletBulletPrefab;
+  const auto fire = [&] {
+    Instantiate(bullet, {kUp, LookRotation(kBack)});
+    RunFor(2);
+  };
+  Place(Type::Stallker, {-9, 0, 0});
+  const Actor friendInTheWay = Place(Type::ToiletWoman, {0, 0, -8}), ally = Place(Type::TVMan, {0, 0, -20});
+  fire();
   EXPECT_EQ(ally->health->maxHP - ally->health->currentHp, 40);
   EXPECT_EQ(friendInTheWay->health->currentHp, friendInTheWay->health->maxHP);
 
-  const Ref<CharacterHealth> car = Build([](SceneObject& root) {
+  SceneObject& car = Build([](SceneObject& root) {
     root.Add<BoxCollider>(Vec3(3), Vec3{0, 1.5f, -14});
     root.Add<CharacterHealth>().SetEnabled(false);
-  }).Get<CharacterHealth>();
-  car->SetHp(100);
-  RunFor(9);
-  EXPECT_EQ(car->Health(), 100);
+  });
+  car.Get<CharacterHealth>()->SetHp(100);
+  fire();
+  EXPECT_EQ(car.Get<CharacterHealth>()->Health(), 100);
   EXPECT_EQ(ally->health->maxHP - ally->health->currentHp, 40);
 }
 

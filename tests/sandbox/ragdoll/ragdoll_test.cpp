@@ -26,6 +26,7 @@ TEST_F(RagdollTest, ALimpActorGetsUpWhereItLiesFromItsBackOrItsBelly) {
     actor->interactableGravyObject->ActivatRagdoll();
     RunFor(1.9);
     ASSERT_EQ(RagdollOf(actor).State(), RagdollState::Ragdolled);
+    ASSERT_TRUE(RunUntil([&] { return Length(RagdollOf(actor)._hipsTransform->Get<Body>()->Velocity()) < 0.2f; }));
     const Vec3 lying = RagdollOf(actor)._hipsTransform->Position();
 
     ASSERT_TRUE(RunUntil([&] { return !RagdollOf(actor).IsRagdolled(); }));

@@ -7,7 +7,7 @@
 namespace game {
 namespace {
 
-constexpr Color kFlashColor{0.85f, 0.62f, 0.5f};
+constexpr Color kFlashColor{0.7f, 0.5f, 0.38f};
 constexpr float kFlashTime = 0.16f;     // seconds
 constexpr float kFullFlashDamage = 10;  // less gives a fainter flash
 
@@ -24,7 +24,7 @@ void ActorFeedback::AfterMovement() {
 
 void ActorFeedback::Flash() {
   const float lost = std::exchange(shownHp, actor->health->currentHp) - actor->health->currentHp;
-  if (lost <= 0 && flash == 0) return;
+  if ((lost <= 0 || shownDead) && flash == 0) return;
   flash = std::max(MoveTowards(flash, 0, clocks::Delta() / kFlashTime), std::sqrt(Clamp01(lost / kFullFlashDamage)));
   figure->Set(kEmission, kFlashColor.Shaded(flash));
 }
