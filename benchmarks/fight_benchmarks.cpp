@@ -33,14 +33,14 @@ class Battlefield {
     Find<CharacterHealth>()->SetHp(kEndlessHealth);
   }
 
-  // Two armies of every ground kind, face to face in full view of the player.
+  // Two armies of every ground kind, face to face in full view of the player. Larger ones have a longer front.
   void StartFight(int count) {
-    const int files = RoundToInt(std::sqrt(float(count)));
-    const float nearest = 10 + files * kSpacing;
+    constexpr int kRanks = 5;
+    constexpr float kNearest = 35;
     for (const auto& [side, way] : {std::pair{TypeOfActor::Allias, -1.f}, {TypeOfActor::Enemies, 1.f}}) {
       const Refs<CombatActorBase> kinds = GroundKinds(side);
       for (int i = 0; i < count / 2; ++i) {
-        Place(kinds[i % kinds.size()], {way * (6 + i / files * kSpacing), 0, nearest + i % files * kSpacing});
+        Place(kinds[i % kinds.size()], {way * (6 + i % kRanks * kSpacing), 0, kNearest + i / kRanks * kSpacing});
       }
     }
     for (CombatActorBase& actor : Alive(ActorsController::Instance()->combatActors)) actor.Activate();

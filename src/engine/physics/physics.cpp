@@ -119,6 +119,11 @@ void SetLayersCollide(int a, int b, bool collide) {
   for (BodyState* mover : registry.movers) registry.Rebuild(*mover);
 }
 
+void Disregard(Collider& trigger, LayerMask layers, Ref<Collider> exception) {
+  trigger.State().disregarded = layers;
+  trigger.State().regarded = exception;
+}
+
 void IgnorePair(Collider& a, Collider& b, bool ignore) {
   for (const auto& [one, other] : {std::pair(&a, &b), std::pair(&b, &a)}) {
     ColliderState& state = one->State();

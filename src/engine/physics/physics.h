@@ -45,6 +45,8 @@ void SetGravity(Vec3 gravity);
 // All layers collide until told otherwise. This governs overlaps too.
 void SetLayersCollide(int a, int b, bool collide);
 void IgnorePair(Collider& a, Collider& b, bool ignore = true);
+// Makes a trigger blind to these layers, but for one collider: a wide trigger in a crowd pays for all that it sees.
+void Disregard(Collider& trigger, LayerMask layers, Ref<Collider> exception);
 
 }  // namespace physics
 

@@ -17,7 +17,14 @@ constexpr float kStopTurningAngle = 20;
 
 void Stalker::EachFrame() {
   CombatActorBase::EachFrame();
-  if (!_changeDistanceOnFly) return;
+  if (_changeDistanceOnFly) FitReachToPlayer();
+  // A flier breaks off when anybody leaves its trigger; on the ground, no actor but the target matters.
+  if (_canFly) return;
+  const Ref<CombatActorBase> foe = currentTarget ? currentTarget->Get<CombatActorBase>() : nullptr;
+  physics::Disregard(*fightCollider, LayerMask::Of(layer::kEnemy), foe ? foe->interactableCollider : nullptr);
+}
+
+void Stalker::FitReachToPlayer() {
   const float reach = IsPlayerInShip() ? kShipReach : kGroundReach;
   _triggerCollider->SetRadius(reach);
   _fightCollider->SetRadius(reach);

@@ -36,6 +36,7 @@ class Stalker : public CombatActorBase {
   void WhenDestroyed() override;
 
  private:
+  void FitReachToPlayer();
   void ShowBeam();
   void TurnIfTargetIsBehind();
 

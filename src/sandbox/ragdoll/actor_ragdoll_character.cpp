@@ -37,6 +37,7 @@ void ActorRagdollCharacter::CharacterEnable(bool enable) {
 void ActorRagdollCharacter::SwitchColliders(bool on) {
   actor->interactableCollider->SetEnabled(on);
   actor->fightCollider->SetEnabled(on);
+  groundFeeler->SetEnabled(!on);
 }
 
 Routine ActorRagdollCharacter::Topple() {

@@ -14,6 +14,8 @@ class ActorRagdollCharacter : public Component, public IWdRagdollCharacter {
   Vec3 deathStagger{0, 2.4f, -1.2f};  // m/s, in its own frame
   float deathSpin = 3.6f;  // radians per second
 
+  Ref<Collider> groundFeeler;  // the trigger on the hips, which is on only while it is limp
+
   Vec3 CharacterVelocity() const override;
   void CharacterEnable(bool enable) override;
 

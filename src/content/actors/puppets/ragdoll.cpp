@@ -84,7 +84,8 @@ void AddRagdoll(SceneObject& root, const Puppet& puppet, const Refs<SceneObject>
     if (bone.parent >= 0) AddJoint(object, *physics);
   }
   const float reach = std::max({core.extents.x, core.extents.y, core.extents.z}) + kGroundFeeler;
-  hips.Add<SphereCollider>(reach, core.center).SetTrigger();
+  Collider& feeler = hips.Add<SphereCollider>(reach, core.center).SetTrigger();
+  feeler.SetEnabled(false);
   hips.Add<RootBoneRagdoll>();
 
   // Which way up it lies is read from legs that start behind, or below, the hips: the last pair.
@@ -93,7 +94,7 @@ void AddRagdoll(SceneObject& root, const Puppet& puppet, const Refs<SceneObject>
   ragdoll.head = skeleton[puppet.Find(Limb::Head)];
   ragdoll.leftUpperLeg = skeleton[puppet.legs.end()[-2].thigh];
   ragdoll.rightUpperLeg = skeleton[puppet.legs.back().thigh];
-  root.Add<ActorRagdollCharacter>();
+  root.Add<ActorRagdollCharacter>().groundFeeler = feeler;
   root.Get<InteractableGravyObject>()->wdRagdoll = ragdoll;
 }
 

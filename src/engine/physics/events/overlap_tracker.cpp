@@ -18,14 +18,19 @@ void OverlapTracker::Collect(const Registry& registry) {
 void OverlapTracker::CollectFor(ColliderState& trigger, const Registry& registry) {
   if (trigger.shape.form.kind == Kind::Nothing || trigger.shape.IsSurface()) return;
   const Convex solid = trigger.shape.Solid();
-  const Wanted others{.layers = registry.rules.LayersMeeting(trigger.layer), .except = trigger.cluster};
-  registry.index.Within(trigger.box, others, [&](ColliderState& other) {
+  const auto test = [&](ColliderState& other) {
     const bool isOthersTurn = other.trigger && other.id < trigger.id && !other.shape.IsSurface();
-    if (isOthersTurn || !(IsAnimate(trigger) || IsAnimate(other)) || !registry.rules.MayOverlap(trigger, other)) return;
+    if (isOthersTurn || other.family == trigger.family) return;
+    if (!(IsAnimate(trigger) || IsAnimate(other)) || !registry.rules.MayOverlap(trigger, other)) return;
     const uint8_t ours = WantedBy(trigger), theirs = WantedBy(other);
     if (!(ours | theirs) || !other.shape.Overlaps(solid)) return;
     now.push_back({PairKey(trigger.id, other.id), {Presence(trigger), Presence(other)}, {ours, theirs}});
-  });
+  };
+  const LayerMask layers = registry.rules.LayersMeeting(trigger.layer) & ~trigger.disregarded;
+  registry.index.Within(trigger.box, {.layers = layers, .except = trigger.family}, test);
+  if (!trigger.regarded) return;
+  ColliderState& exception = trigger.regarded->State();
+  if (exception.cluster && !layers.Has(exception.layer)) test(exception);
 }
 
 uint8_t OverlapTracker::WantedBy(ColliderState& collider) {

@@ -12,8 +12,11 @@ constexpr int kBottomUpLeaves = 4;
 
 }  // namespace
 
-void ColliderIndex::Insert(ColliderState& collider, Cluster& cluster) {
+void ColliderIndex::Insert(ColliderState& collider, Cluster& family) {
+  const bool isSensor = collider.trigger && collider.layer == kSensorLayer;
+  Cluster& cluster = isSensor ? collider.ownCluster : family;
   if (cluster.members.empty()) cluster.role = collider.role;
+  collider.family = &family;
   cluster.members.push_back(&collider);
   collider.cluster = &cluster;
   loose.Add(cluster);
@@ -25,16 +28,28 @@ void ColliderIndex::Remove(ColliderState& collider) {
   std::erase(cluster->members, &collider);
   if (!cluster->members.empty()) return loose.Add(*cluster);
   loose.Remove(*cluster);
-  if (cluster->leaf) TreeOf(cluster->role).nodes.remove(std::exchange(cluster->leaf, nullptr));
+  Uproot(*cluster);
+}
+
+void ColliderIndex::Plant(Cluster& cluster) {
+  const auto suits = [&](const auto& tree) { return tree->role == cluster.role && tree->layers == cluster.layers; };
+  cluster.tree = static_cast<int>(std::ranges::find_if(trees, suits) - trees.begin());
+  if (cluster.tree == Count(trees)) trees.push_back(std::make_unique<Tree>(cluster.role, cluster.layers));
+  cluster.leaf = trees[cluster.tree]->nodes.insert(cluster.box, &cluster);
+  trees[cluster.tree]->wear += kWearOfNewLeaf;
+}
+
+void ColliderIndex::Uproot(Cluster& cluster) {
+  if (cluster.leaf) trees[cluster.tree]->nodes.remove(std::exchange(cluster.leaf, nullptr));
 }
 
 void ColliderIndex::Refit() {
   if (loose.IsEmpty()) return;
   loose.Drain([&](Cluster& cluster) { Refit(cluster); });
-  for (Tree& tree : trees) {
-    if (tree.wear <= kWearLimitPerLeaf * tree.nodes.m_leaves) continue;
-    tree.nodes.optimizeTopDown(kBottomUpLeaves);
-    tree.wear = 0;
+  for (const std::unique_ptr<Tree>& tree : trees) {
+    if (tree->wear <= kWearLimitPerLeaf * tree->nodes.m_leaves) continue;
+    tree->nodes.optimizeTopDown(kBottomUpLeaves);
+    tree->wear = 0;
   }
 }
 
@@ -46,12 +61,11 @@ void ColliderIndex::Refit(Cluster& cluster) {
     cluster.layers |= LayerMask::Of(member->layer).bits;
   }
   cluster.box = box;
-  Tree& tree = TreeOf(cluster.role);
-  if (!cluster.leaf) {
-    cluster.leaf = tree.nodes.insert(box, &cluster);
-    tree.wear += kWearOfNewLeaf;
-    return;
+  if (!cluster.leaf || trees[cluster.tree]->layers != cluster.layers) {
+    Uproot(cluster);
+    return Plant(cluster);
   }
+  Tree& tree = *trees[cluster.tree];
   const Box& leaf = cluster.leaf->volume;
   const btVector3 spare = leaf.Lengths() - box.Lengths();
   const bool hasShrunk = spare[spare.maxAxis()] > 2 * (kRoom + kMaxLookAhead);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/physics/simulation/collider_state.h"
+#include "engine/physics/solver/collision_rules.h"
 
 namespace engine::physics {
 
@@ -11,17 +14,18 @@ struct Wanted {
   bool dynamic = true;
   const Cluster* except = nullptr;
 
-  bool Accepts(const Cluster& cluster) const { return cluster.layers & layers.bits && &cluster != except; }
   bool Accepts(const ColliderState& collider) const {
     return layers.Has(collider.layer) && (triggers || !collider.trigger);
   }
 };
 
 // Finds colliders by place, for queries and triggers; the solver has its own broad phase, which holds far less. There
-// is a tree of clusters for each role. A leaf is roomier than its cluster, so that most moves leave the tree alone.
+// is a tree of clusters for each role and set of layers, so a search never wades through a crowd that it does not
+// want. A leaf is roomier than its cluster, so that most moves leave the tree alone. A trigger on the sensor layer is
+// a cluster by itself, or a wide one would bring its whole figure into every search.
 class ColliderIndex {
  public:
-  void Insert(ColliderState& collider, Cluster& cluster);
+  void Insert(ColliderState& collider, Cluster& family);
   void Remove(ColliderState& collider);
   void NoteMoved(ColliderState& collider) { loose.Add(*collider.cluster); }
   // Call it before searching.
@@ -40,34 +44,43 @@ class ColliderIndex {
         wanted, [&](const Box& other) { return path.Meets(other); }, visit);
   }
 
-  // Every mobile cluster with every dynamic one that is near it.
+  // Every mobile cluster with every dynamic one that is near it and may meet it.
   template <class Visit>
-  void ForEachEncounter(Visit visit) {
+  void ForEachEncounter(const CollisionRules& rules, Visit visit) {
     struct Pairs : btDbvt::ICollide {
       Visit& visit;
       explicit Pairs(Visit& visit) : visit(visit) {}
       void Process(const btDbvtNode* a, const btDbvtNode* b) override { visit(ClusterAt(*a), ClusterAt(*b)); }
     } pairs(visit);
-    btDbvt& mobile = TreeOf(Role::Mobile).nodes;
-    mobile.collideTTpersistentStack(mobile.m_root, TreeOf(Role::Dynamic).nodes.m_root, pairs);
+    for (const std::unique_ptr<Tree>& dynamic : trees) {
+      if (dynamic->role != Role::Dynamic || dynamic->nodes.empty()) continue;
+      const LayerMask met = rules.LayersMeeting(LayerMask{dynamic->layers});
+      for (const std::unique_ptr<Tree>& mobile : trees) {
+        if (mobile->role != Role::Mobile || !(mobile->layers & met.bits)) continue;
+        mobile->nodes.collideTTpersistentStack(mobile->nodes.m_root, dynamic->nodes.m_root, pairs);
+      }
+    }
   }
 
  private:
   struct Tree {
+    Role role;
+    uint32_t layers;
     btDbvt nodes;
     int wear = 0;  // grows with every change, until the tree is rebuilt
   };
 
   static Cluster& ClusterAt(const btDbvtNode& leaf) { return *static_cast<Cluster*>(leaf.data); }
-  Tree& TreeOf(Role role) { return trees[static_cast<int>(role)]; }
+  void Plant(Cluster& cluster);
+  void Uproot(Cluster& cluster);
   void Refit(Cluster& cluster);
 
   template <class Reaches, class Visit>
   void Search(const Wanted& wanted, const Reaches& reaches, Visit& visit) const {
-    for (const Role role : {Role::Fixed, Role::Mobile, Role::Dynamic}) {
-      const btDbvtNode* root = trees[static_cast<int>(role)].nodes.m_root;
-      if (root && (wanted.dynamic || role != Role::Dynamic) && reaches(root->volume))
-        Descend(*root, wanted, reaches, visit);
+    for (const std::unique_ptr<Tree>& tree : trees) {
+      if (!(tree->layers & wanted.layers.bits) || (tree->role == Role::Dynamic && !wanted.dynamic)) continue;
+      const btDbvtNode* root = tree->nodes.m_root;
+      if (root && reaches(root->volume)) Descend(*root, wanted, reaches, visit);
     }
   }
 
@@ -77,14 +90,14 @@ class ColliderIndex {
       for (const btDbvtNode* child : node.childs) {
         if (reaches(child->volume)) Descend(*child, wanted, reaches, visit);
       }
-    } else if (const Cluster& cluster = ClusterAt(node); wanted.Accepts(cluster) && reaches(cluster.box)) {
+    } else if (const Cluster& cluster = ClusterAt(node); &cluster != wanted.except && reaches(cluster.box)) {
       for (ColliderState* member : cluster.members) {
         if (wanted.Accepts(*member) && reaches(member->box)) visit(*member);
       }
     }
   }
 
-  Tree trees[3];
+  std::vector<std::unique_ptr<Tree>> trees;
   Roster<Cluster, &Cluster::looseSeat> loose;
 };
 

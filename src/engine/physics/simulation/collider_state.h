@@ -26,6 +26,7 @@ struct Cluster {
   std::vector<ColliderState*> members;
   uint32_t layers = 0;
   Role role = Role::Fixed;
+  int tree = 0;  // of the index, while it has a leaf
   Seat looseSeat;
   btDbvtNode* leaf = nullptr;
 };
@@ -49,6 +50,7 @@ struct ColliderState {
   bool outlineChanged = true;
   Seat movedSeat;
   Cluster* cluster = nullptr;
+  const Cluster* family = nullptr;  // that of its body, which a sensor is not a member of; only ever compared
   BodyState* body = nullptr;
   SceneObject* object = nullptr;
   // Stands for it in the solver when it is not part of a dynamic body.
@@ -63,6 +65,8 @@ struct ColliderState {
   // The dynamic body that its kinematic one rides on.
   Ref<Body> carrier;
   Refs<Collider> ignored;
+  LayerMask disregarded;  // by a trigger, but for `regarded`
+  Ref<Collider> regarded;
   Cluster ownCluster;
   Seat regroupSeat, triggerSeat, obstacleSeat, guestSeat;
   uint32_t lastNeeded = 0;  // the step in which a dynamic body was last near

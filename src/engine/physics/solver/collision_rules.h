@@ -12,6 +12,8 @@ class CollisionRules {
   CollisionRules() { matrix.fill(kAllLayers); }
 
   LayerMask LayersMeeting(int layer) const { return matrix[layer & (kLayerCount - 1)]; }
+  // Those that meet any of these.
+  LayerMask LayersMeeting(LayerMask layers) const;
   void SetLayersMeet(int a, int b, bool meet);
 
   // By layers and ignored pairs, and never within one body.
