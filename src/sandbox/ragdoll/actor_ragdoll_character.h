@@ -12,7 +12,7 @@ class ActorRagdollCharacter : public Component, public IWdRagdollCharacter {
  public:
   // Death knocks it over backwards; left to itself it would only fold up.
   Vec3 deathStagger{0, 2.4f, -1.2f};  // m/s, in its own frame
-  float deathSpin = 3.6f;  // radians per second
+  float deathSpin = 3.6f;             // radians per second
 
   Ref<Collider> groundFeeler;  // the trigger on the hips, which is on only while it is limp
 

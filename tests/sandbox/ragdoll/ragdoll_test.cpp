@@ -72,13 +72,16 @@ TEST_F(RagdollTest, AFlierThatWasGrabbedFliesAgain) {
 }
 
 TEST_F(RagdollTest, APropFarFromTheOriginKeepsItsCentreOfMassAndSettles) {
-  const Ref<Body> body = Build([](SceneObject& prop) {
-    prop.Add<BoxCollider>();
-    prop.Add<Body>();
-    InteractableGravyObject& grabbable = prop.Add<InteractableGravyObject>();
-    grabbable.cm = prop.AddChild("Centre", {0, -0.3f, 0});
-    grabbable.setRbKinematicOnCollision = true;
-  }, {20, 2, -20}).Get<Body>();
+  const Ref<Body> body = Build(
+                             [](SceneObject& prop) {
+                               prop.Add<BoxCollider>();
+                               prop.Add<Body>();
+                               InteractableGravyObject& grabbable = prop.Add<InteractableGravyObject>();
+                               grabbable.cm = prop.AddChild("Centre", {0, -0.3f, 0});
+                               grabbable.setRbKinematicOnCollision = true;
+                             },
+                             {20, 2, -20})
+                             .Get<Body>();
   EXPECT_TRUE(Near(body->CenterOfMass(), {0, -0.3f, 0}));
   EXPECT_TRUE(RunUntil([&] { return body->IsKinematic(); }));
   EXPECT_NEAR(body->Position().y, 0.5, 0.1);

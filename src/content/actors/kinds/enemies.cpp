@@ -10,10 +10,26 @@ using enum BodyPlan;
 using enum Mood;
 
 Puppet GreaseWalrus() {
-  const Model spanner{Handle(0.55f, kSilver), Fin({{0.5f, -0.1f}, {0.62f, -0.17f}, {0.82f, -0.12f}, {0.66f, -0.05f}, {0.66f, 0.05f}, {0.82f, 0.12f}, {0.62f, 0.17f}, {0.5f, 0.1f}}, 0.07f, kSilver)};
-  return Person({.coat = kTeal.Shaded(0.7f), .trousers = kNavy, .shoes = kWalnut, .hands = kDirt, .girth = 1.5f,
-                 .head = {Blob({0.38f, 0.32f, 0.34f}, kDirt), Eyes({0.14f, 0.1f, 0.27f}, 0.08f, Cross), Blob({0.15f, 0.11f, 0.11f}, kSand, 8).At({0.11f, -0.1f, 0.3f}).Mirrored(), Orb(0.055f, kInk, 6).At({0, -0.02f, 0.39f}),
-                          Spike({0.12f, -0.15f, 0.35f}, {0.15f, -0.58f, 0.48f}, 0.055f, kSnow).Mirrored(), Blob({0.33f, 0.12f, 0.32f}, kCherry, 8).At(kUp * 0.27f), Blob({0.22f, 0.025f, 0.2f}, kCherry, 6).At({0, 0.24f, -0.36f})},
+  const Model spanner{Handle(0.55f, kSilver), Fin({{0.5f, -0.1f},
+                                                   {0.62f, -0.17f},
+                                                   {0.82f, -0.12f},
+                                                   {0.66f, -0.05f},
+                                                   {0.66f, 0.05f},
+                                                   {0.82f, 0.12f},
+                                                   {0.62f, 0.17f},
+                                                   {0.5f, 0.1f}},
+                                                  0.07f, kSilver)};
+  return Person({.coat = kTeal.Shaded(0.7f),
+                 .trousers = kNavy,
+                 .shoes = kWalnut,
+                 .hands = kDirt,
+                 .girth = 1.5f,
+                 .head = {Blob({0.38f, 0.32f, 0.34f}, kDirt), Eyes({0.14f, 0.1f, 0.27f}, 0.08f, Cross),
+                          Blob({0.15f, 0.11f, 0.11f}, kSand, 8).At({0.11f, -0.1f, 0.3f}).Mirrored(),
+                          Orb(0.055f, kInk, 6).At({0, -0.02f, 0.39f}),
+                          Spike({0.12f, -0.15f, 0.35f}, {0.15f, -0.58f, 0.48f}, 0.055f, kSnow).Mirrored(),
+                          Blob({0.33f, 0.12f, 0.32f}, kCherry, 8).At(kUp * 0.27f),
+                          Blob({0.22f, 0.025f, 0.2f}, kCherry, 6).At({0, 0.24f, -0.36f})},
                  .chest = Slab({0.4f, 0.3f, 0.06f}, kNavy).At({0, -0.12f, 0.38f}),
                  .hips = Hoop(0.44f, 0.14f, kInk, 12).Scaled({1.05f, 1, 0.9f}).At(kUp * 0.04f),
                  .right = spanner});
@@ -211,11 +227,11 @@ Puppet BroomHag() {
 
 Puppet Stoker() {
   const Model spout = Vase({{0.1f, 0}, {0.1f, 0.4f}, {0.19f, 0.55f}, {0, 0.45f}}, kBrass, 8).Turned({90, 0, 0});
-  return Puppet(Biped, {0, 0.9f, 0},
-                {Vase({{0, -0.42f}, {0.34f, -0.4f}, {0.54f, -0.12f}, {0.52f, 0.2f}, {0.36f, 0.45f}, {0, 0.45f}},
-                      kSlate),
-                 Hoop(0.38f, 0.05f, kBrass).At(kUp * 0.44f), Block({0.52f, 0.38f, 0.16f}, kFlame).At({0, 0, 0.48f}),
-                 Slab({0.05f, 0.38f, 0.04f}, kInk).At({-0.16f, 0, 0.57f}).Repeated(4, kRight * 0.107f)})
+  return Puppet(
+             Biped, {0, 0.9f, 0},
+             {Vase({{0, -0.42f}, {0.34f, -0.4f}, {0.54f, -0.12f}, {0.52f, 0.2f}, {0.36f, 0.45f}, {0, 0.45f}}, kSlate),
+              Hoop(0.38f, 0.05f, kBrass).At(kUp * 0.44f), Block({0.52f, 0.38f, 0.16f}, kFlame).At({0, 0, 0.48f}),
+              Slab({0.05f, 0.38f, 0.04f}, kInk).At({-0.16f, 0, 0.57f}).Repeated(4, kRight * 0.107f)})
       .Head({0, 1.35f, 0}, {Drum(0.3f, 0.42f, kSteel).At(kUp * 0.2f),
                             Eyes({0.13f, 0.29f, 0.25f}, 0.085f, Cross, kBrass, kSignalYellow),
                             spout.At({0, 0.1f, 0.22f}), Drum(0.13f, 0.45f, kSlate, 8).At(kUp * 0.6f),
@@ -292,12 +308,13 @@ Puppet Rattlebones() {
              {Bar({0, 0, -0.1f}, {0, 0.56f, -0.06f}, 0.05f, kCream),
               Hoop(0.23f, 0.04f, kCream, 8).Scaled({1.1f, 1, 0.75f}).At(kUp * 0.18f).Repeated(3, kUp * 0.125f),
               Blob({0.19f, 0.2f, 0.12f}, kInk, 6).At(kUp * 0.3f)})
-      .Head({0, 1.5f, 0},
-            {Blob({0.32f, 0.29f, 0.3f}, kCream).At(kUp * 0.3f),
-             socket.Turned({0, 18, 0}).At({0.125f, 0.28f, 0.255f}).Mirrored(),
-             Coin(0.04f, 0.04f, kInk, 3).At({0, 0.17f, 0.27f}),
-             Teeth(0.28f, 0.09f, 4).Turned({0, 0, 180}).At({0, 0.11f, 0.21f}),
-             Model{Drum(0.31f, 0.22f, kSteel), Bar({0.28f, -0.06f, 0}, {0.75f, -0.06f, 0}, 0.035f, kInk)}.Turned({-10, 20, 12}).At({-0.02f, 0.56f, -0.02f})})
+      .Head({0, 1.5f, 0}, {Blob({0.32f, 0.29f, 0.3f}, kCream).At(kUp * 0.3f),
+                           socket.Turned({0, 18, 0}).At({0.125f, 0.28f, 0.255f}).Mirrored(),
+                           Coin(0.04f, 0.04f, kInk, 3).At({0, 0.17f, 0.27f}),
+                           Teeth(0.28f, 0.09f, 4).Turned({0, 0, 180}).At({0, 0.11f, 0.21f}),
+                           Model{Drum(0.31f, 0.22f, kSteel), Bar({0.28f, -0.06f, 0}, {0.75f, -0.06f, 0}, 0.035f, kInk)}
+                               .Turned({-10, 20, 12})
+                               .At({-0.02f, 0.56f, -0.02f})})
       .Jaw({0, 1.54f, 0}, Block({0.32f, 0.09f, 0.28f}, kCream).At({0, -0.05f, 0.11f}))
       .Arms({.shoulder = {0.31f, 1.38f, 0},
              .length = 0.62f,

@@ -163,11 +163,15 @@ Model Pincer(float size, Color color) {
 }
 
 Model Flame(float height) {
-  const auto flicker = [](Vec3 point) { return point + Vec3{0.1f * std::sin(point.y * 7), 0, -0.15f * point.y} * point.y; };
+  const auto flicker = [](Vec3 point) {
+    return point + Vec3{0.1f * std::sin(point.y * 7), 0, -0.15f * point.y} * point.y;
+  };
   const auto tongue = [&](Color color) {
     return Vase({{0, 0}, {0.24f, 0.2f}, {0.19f, 0.45f}, {0.08f, 0.7f}, {0, 1}}, color, 5).Warped(flicker);
   };
-  return Model{tongue(kFlame), tongue(kLemon).Scaled(0.62f).At({0, 0.04f, 0.15f}), tongue(kCherry).Scaled(0.7f).Turned({0, 0, -22}).At({0.09f, 0, -0.05f}).Mirrored()}.Scaled(height);
+  return Model{tongue(kFlame), tongue(kLemon).Scaled(0.62f).At({0, 0.04f, 0.15f}),
+               tongue(kCherry).Scaled(0.7f).Turned({0, 0, -22}).At({0.09f, 0, -0.05f}).Mirrored()}
+      .Scaled(height);
 }
 
 Model SawBlade(float radius) {

@@ -139,7 +139,8 @@ void Puppet::Crown(const Model& hat) {
   Vec3 peak{0, -kInfinity, 0};
   for (const Mesh::Vertex& vertex : mesh->vertices) {
     const Vec3 point = vertex.position;
-    const bool overTheMiddle = std::abs(point.x) < kMidline && std::abs(point.z - top.core.center.z) < top.core.extents.z;
+    const bool overTheMiddle =
+        std::abs(point.x) < kMidline && std::abs(point.z - top.core.center.z) < top.core.extents.z;
     if (overTheMiddle && point.y > peak.y) peak = point;
   }
   top.model += hat.At({0, peak.y - kSunk, peak.z});

@@ -37,7 +37,8 @@ void Obstacles::Admit(ColliderState& collider) {
 
 void Obstacles::Update() {
   changed.Drain([&](ColliderState& collider) { Settle(collider); });
-  index.ForEachEncounter(rules, [&](const Cluster& mobile, const Cluster& dynamic) { AdmitNeighbours(mobile, dynamic); });
+  index.ForEachEncounter(rules,
+                         [&](const Cluster& mobile, const Cluster& dynamic) { AdmitNeighbours(mobile, dynamic); });
   guests.Weed([&](ColliderState& guest) {
     if (step - guest.lastNeeded > kLinger) return Dismiss(guest);
     if (!guest.body) return;
