@@ -1,7 +1,3 @@
-#include <unistd.h>
-
-#include <fstream>
-
 #include "benchmarks/budget.h"
 #include "content/actors/actors.h"
 #include "content/install.h"
@@ -12,6 +8,7 @@
 #include "player/character/character_health.h"
 #include "sandbox/actors/actors_controller.h"
 #include "sandbox/actors/combat_actor_base.h"
+#include "tools/playtest/resident_memory.h"
 
 namespace content {
 namespace {
@@ -62,12 +59,6 @@ class Battlefield {
   }
 };
 
-double ResidentMegabytes() {
-  double totalPages = 0, residentPages = 0;
-  std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
-  return residentPages * sysconf(_SC_PAGESIZE) / (1 << 20);
-}
-
 struct FightCost {
   budget::FrameCost frames;
   double megabytes;
@@ -78,7 +69,7 @@ FightCost TimeFight(benchmark::State& state, int count) {
   field.StartFight(count);
   const budget::FrameCost frames = budget::TimeFrames(field.world, kFightFrames);
   state.counters[fmt::format("dead of {}", count)] = ActorsController::Instance()->deadActors.size();
-  return {frames, ResidentMegabytes()};
+  return {frames, playtest::ResidentMegabytes()};
 }
 
 BUDGET("Fight/simulated", state) {

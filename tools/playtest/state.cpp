@@ -5,6 +5,7 @@
 #include "engine/platform/services.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
+#include "playtest/resident_memory.h"
 
 namespace playtest {
 namespace {
@@ -60,6 +61,7 @@ Json Branch(const Driver& driver, const std::string& name, const std::string& ne
   if (name == "sandbox") return SandboxState();
   if (name == "objects") return ObjectsState(next);
   if (name == "player") return PlayerState();
+  if (name == "memory") return ResidentMegabytes();
   if (name == "object_count") return World::Current().ObjectCount();
   if (name == "cars") return CarsState();
   if (name == "actors") return ActorsState();
