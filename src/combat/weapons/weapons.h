@@ -1,6 +1,7 @@
 #pragma once
 
 #include "combat/modules/module_manager.h"
+#include "combat/target_displays/lead_target_info.h"
 #include "combat/weapons/turret.h"
 
 namespace game::Ulvard::Terrolan {
@@ -10,7 +11,7 @@ class MissileWeapon;
 
 // All the weapons of a vehicle. It gives the selected target to the launchers' lockers, directs the turrets, and works
 // out where each gun should aim.
-class Weapons : public ModuleManager {
+class Weapons : public ModuleManager, public ILeadTargetInfo {
  public:
   Ref<TargetSelector> weaponsTargetSelector;
   TurretMode turretsMode = TurretMode::Independent;  // overrides each turret's own
@@ -21,9 +22,9 @@ class Weapons : public ModuleManager {
   const Refs<MissileWeapon>& MissileWeapons() const { return missileWeapons; }
   const Refs<Turret>& Turrets() const { return turrets; }
 
-  virtual Ref<SceneObject> Target() const;
+  Ref<SceneObject> Target() const override;
   // One for each gun, as of the latest frame with a target.
-  virtual const std::vector<Vec3>& LeadTargetPositions() const { return leadTargetPositions; }
+  const std::vector<Vec3>& LeadTargetPositions() const override { return leadTargetPositions; }
   virtual Vec3 GetAverageLeadTargetPosition(Vec3 targetPosition, Vec3 targetVelocity) const;
 
  protected:
