@@ -23,12 +23,13 @@ struct Pace {
   float cornering;  // m/s each second, sideways
   float braking;    // gentle, since a driver brakes only once it is over the limit
   float topSpeed;
-  float room;  // metres to either side for overtaking
+  float room = 0;  // metres to either side for overtaking
 };
 
 AIPath& AddRoute(Scene& scene, std::string name, const std::vector<Station>& road, bool looped, Pace pace) {
   constexpr int kStride = 2;
   constexpr float kFinishingSpeed = 4;
+  constexpr float kGridClearance = 45;
   auto& route = scene.Add(std::move(name)).Add<AIPath>();
   route.LoopedPath = looped;
   route.MaxSpeedLimit = pace.topSpeed;
@@ -43,7 +44,9 @@ AIPath& AddRoute(Scene& scene, std::string name, const std::vector<Station>& roa
     }
     if (!looped) limit = std::min(limit, std::sqrt(Square(kFinishingSpeed) + 2 * pace.braking * distance));
     const Vec3 position = OnGround(road[i].position.x, road[i].position.z);
-    route.Waypoints.push_back({route.Object().AddChild("Waypoint", position), pace.room, pace.room, limit});
+    // The player's car may still be standing on the left of the grid.
+    const bool byTheGrid = Distance(position, GridSlot(kGridSlots)) < kGridClearance;
+    route.Waypoints.push_back({route.Object().AddChild("Waypoint", position), byTheGrid ? 1 : pace.room, pace.room, limit});
   }
   return route;
 }
@@ -55,7 +58,7 @@ Asset<BaseAIConfigAsset> RacerTuning() {
                      .SetSteerAngleMultiplayer = 4,
                      .SpeedFactorToTargetPoint = 0.4f,
                      .LookAngleSppedFactor = 120};
-  tuning.RaceAIConfig = {.Aggressiveness = 0.1f,
+  tuning.RaceAIConfig = {.Aggressiveness = 0,
                          .ObstacleHitDistance = 20,
                          .ObstacleHitMask = kCars,
                          .ChangeHorizontalOffsetSpeed = 6,
@@ -112,19 +115,21 @@ void AddRace(Scene& scene) {
   constexpr Entrant kRacers[] = {{"Racer 2", CarRace, {kSignalYellow, kInk, 2}},
                                  {"Racer 3", CarRace, {kSky, kTangerine, 3}},
                                  {"Racer 5", CarRace, {kSnow, kLeaf, 5}},
-                                 {"Racer 6", CarDirt, {kPlum, kLime, 6}}};
+                                 {"Racer 6", CarRace, {kPlum, kLime, 6}}};
   constexpr Entrant kDrifters[] = {{"Drifter 8", CarStock, {kMagenta, kSnow, 8}},
                                    {"Drifter 9", CarStock, {kLime, kInk, 9}}};
   AIPath& route =
-      AddRoute(scene, "Racing Line", Circuit(), true, {.cornering = 14, .braking = 3.2f, .topSpeed = 55, .room = 4.2f});
+      AddRoute(scene, "Racing Line", Circuit(), true, {.cornering = 15, .braking = 3.6f, .topSpeed = 55, .room = 4.2f});
   route.AIConfigAsset = RacerTuning();
   int place = 0;
   for (const Entrant& racer : kRacers) {
     const Vec3 slot = GridSlot(place++);
     AddAiCar<RaceAIControl>(scene, racer, slot).CurrentHorizontalOffset = slot.x - kStartLine.x;
   }
-  for (const Entrant& drifter : kDrifters)
-    AddAiCar<DriftAIControl>(scene, drifter, GridSlot(place++)).AIConfigAsset = DrifterTuning();
+  // The drifters arrive at each corner too fast on purpose.
+  AIPath& driftLine = AddRoute(scene, "Drift Line", Circuit(), true, {.cornering = 16.5f, .braking = 3.6f, .topSpeed = 40});
+  driftLine.AIConfigAsset = DrifterTuning();
+  for (const Entrant& drifter : kDrifters) AddAiCar<DriftAIControl>(scene, drifter, GridSlot(place++)).AIPath = driftLine;
 
   SceneObject& boostZone = scene.Add("Boost Zone", {kStartLine.x, 1, -65});
   boostZone.SetLayer(layer::kIgnoreRays);

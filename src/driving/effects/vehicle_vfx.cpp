@@ -82,6 +82,7 @@ void VehicleVFX::DrawTrail(Ref<TrailRenderer>& trail, Drosk::Wheel& wheel) {
   trail->Object().SetPose(position, wheel.Rotation());
   trail->Object().SetActive(true);
   trail->Clear();
+  trail->emitting = true;
   trail->Object().SetParent(wheel.Object());
 }
 
@@ -94,6 +95,8 @@ Ref<TrailRenderer> VehicleVFX::TakeTrail() {
 
 void VehicleVFX::ReleaseTrail(Ref<TrailRenderer>& trail) {
   if (!trail) return;
+  // A reset has just lifted the wheel, and the mark must not follow it into the air.
+  trail->emitting = false;
   trail->Object().SetParent(ParentForEffects);
   Start(RecycleOnceFaded(std::exchange(trail, nullptr)));
 }

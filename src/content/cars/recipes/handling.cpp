@@ -59,16 +59,18 @@ Curve LockOverSpeed(const Handling& handling, float wheelbase) {
   return Curve::Straight(points);
 }
 
+// Once the tail is out, steering into the turn adds yaw up to 25 degrees of slide and takes it away beyond, which is
+// what lets a drift be held.
 SteerConfig SteeringFor(const Handling& handling, float wheelbase) {
   return {.MaxSteerAngle = handling.lock,
           .SteerLimitCurve = LockOverSpeed(handling, wheelbase),
           .SteerChangeSpeedToVelocity = {{0, 190}, {10, 260}, {40, 900}},
           .SteerChangeSpeedFromVelocity = {{0, 170}, {10, 220}, {40, 500}},
-          .HelpDriftIntensity = 0.8f,
-          .HandBrakeAngularHelpCurve = {{-1.5f, 0}, {-0.8f, 0.14f}, {0, 0.2f}, {0.01f, 0.3f}},
-          .AngularHelperCurve = {{0, 0}, {7, 0.004f}, {13, 0.09f}, {22, 0.06f}, {32, 0}, {45, -0.04f}},
-          .PositiveChangeIntensity = {{0, 1}, {1, 0.8f}, {2, 0.3f}},
-          .OppositeChangeIntensity = {{0, 0.5f}, {2, 0.5f}}};
+          .HelpDriftIntensity = 1,
+          .HandBrakeAngularHelpCurve = {{-1.5f, 0}, {-0.8f, 0.08f}, {0, 0.12f}, {0.01f, 0.3f}},
+          .AngularHelperCurve = {{0, 0}, {7, 0.004f}, {13, 0.08f}, {25, 0}, {39, -0.12f}},
+          .PositiveChangeIntensity = {{0, 1}, {1.1f, 0.8f}, {2.2f, 0.1f}},
+          .OppositeChangeIntensity = {{0, 0.4f}, {2, 0.1f}}};
 }
 
 }  // namespace
@@ -94,7 +96,7 @@ void TuneWheel(WheelCollider& wheel, const Handling& handling, const Bodywork& b
   wheel.damper = 2 * kDampingRatio * load * frequency;
   const float sideGrip = handling.grip * (axle.IsFront() ? 1 : handling.rearGrip);
   wheel.forwardFriction = {0.15f, handling.grip * 1.1f, 0.45f, handling.grip * 0.9f};
-  wheel.sidewaysFriction = {0.12f, sideGrip, 0.3f, sideGrip * 0.88f};
+  wheel.sidewaysFriction = {0.12f, sideGrip, 0.3f, sideGrip * 0.91f};
 }
 
 // Both stop just short of locking, with the weight thrown forward. In a turn the rear brakes alone, which is the hand

@@ -27,7 +27,7 @@ struct Handling {
   float brakes = 0.9f;    // the share of the grip that they use
   float travel = 0.2f;    // metres of suspension
   float bounce = 1.9f;    // Hz
-  float lock = 34;        // degrees
+  float lock = 46;        // degrees
 };
 
 void TuneCar(CarController& car, const Handling& handling, const Bodywork& body);

@@ -148,10 +148,13 @@ CarController& BuildBike(SceneObject& root, const CarDesign& design) {
   FitOutCar(bike, design);
   AddForks(bike, design);
   bike.FrontComPosition = root.AddChild("Leaning Forward", design.handling.centerOfMass + kForward * 0.3f);
-  bike.RearComPosition = root.AddChild("Leaning Back", design.handling.centerOfMass + kBack * 0.42f);
+  bike.RearComPosition = root.AddChild("Leaning Back", design.handling.centerOfMass + kBack * 0.55f);
   bike.Bike.SpeedRollAngle = {{-25, 40}, {-10, 30}, {0, 0}, {10, -30}, {25, -40}};
   bike.Bike.RollAngualrLimit = {{0, 0.02f}, {12, 1.8f}, {90, 3.5f}};
   bike.Bike.MaxHeightDiffWheelsForChangeCom = 0.8f;
+  // A rider neither counter-steers nor drifts.
+  bike.Steer.HelpDriftIntensity = 0.4f;
+  bike.Steer.AngularHelperCurve = Curve::Constant(0);
   bike.sizeOffset = 1;
   return bike;
 }
