@@ -29,7 +29,8 @@ void AddDriver(const speedway::Station& station, bool drifts) {
     if (drifts) root.Add<DriftAIControl>();
     if (!drifts) root.Add<RaceAIControl>();
   };
-  Instantiate(Prototype(drifts ? "Drifter" : "Racer", recipe), {station.At(0, speedway::kRoadHeight), LookRotation(Cross(station.right, kUp))});
+  Instantiate(Prototype(drifts ? "Drifter" : "Racer", recipe),
+              {station.At(0, speedway::kRoadHeight), LookRotation(Cross(station.right, kUp))});
 }
 
 BUDGET("Driving/20", state) {

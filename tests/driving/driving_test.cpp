@@ -12,13 +12,15 @@ DrivingTest::DrivingTest() : ground(SceneObject::Create("Ground")) {
 
 CarController& DrivingTest::Place(GameObjectType kind, Vec3 position, const Change& change) {
   const Recipe recipe = content::CarTemplate(kind).Origin()->recipe;
-  Build([&, recipe](SceneObject& root) {
-    recipe(root);
-    car = root.Get<CarController>();
-    car->BlockControl = false;
-    driver = root.Add<ScriptedDriver>();
-    if (change) change(*car);
-  }, position);
+  Build(
+      [&, recipe](SceneObject& root) {
+        recipe(root);
+        car = root.Get<CarController>();
+        car->BlockControl = false;
+        driver = root.Add<ScriptedDriver>();
+        if (change) change(*car);
+      },
+      position);
   return *car;
 }
 

@@ -46,7 +46,8 @@ AIPath& AddRoute(Scene& scene, std::string name, const std::vector<Station>& roa
     const Vec3 position = OnGround(road[i].position.x, road[i].position.z);
     // The player's car may still be standing on the left of the grid.
     const bool byTheGrid = Distance(position, GridSlot(kGridSlots)) < kGridClearance;
-    route.Waypoints.push_back({route.Object().AddChild("Waypoint", position), byTheGrid ? 1 : pace.room, pace.room, limit});
+    route.Waypoints.push_back(
+        {route.Object().AddChild("Waypoint", position), byTheGrid ? 1 : pace.room, pace.room, limit});
   }
   return route;
 }
@@ -127,9 +128,11 @@ void AddRace(Scene& scene) {
     AddAiCar<RaceAIControl>(scene, racer, slot).CurrentHorizontalOffset = slot.x - kStartLine.x;
   }
   // The drifters arrive at each corner too fast on purpose.
-  AIPath& driftLine = AddRoute(scene, "Drift Line", Circuit(), true, {.cornering = 16.5f, .braking = 3.6f, .topSpeed = 40});
+  AIPath& driftLine =
+      AddRoute(scene, "Drift Line", Circuit(), true, {.cornering = 16.5f, .braking = 3.6f, .topSpeed = 40});
   driftLine.AIConfigAsset = DrifterTuning();
-  for (const Entrant& drifter : kDrifters) AddAiCar<DriftAIControl>(scene, drifter, GridSlot(place++)).AIPath = driftLine;
+  for (const Entrant& drifter : kDrifters)
+    AddAiCar<DriftAIControl>(scene, drifter, GridSlot(place++)).AIPath = driftLine;
 
   SceneObject& boostZone = scene.Add("Boost Zone", {kStartLine.x, 1, -65});
   boostZone.SetLayer(layer::kIgnoreRays);

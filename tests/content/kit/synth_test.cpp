@@ -33,11 +33,17 @@ TEST(SynthTest, EveryWaveHasItsPitchAndTheFilterTakesOffWhatLiesAbove) {
 }
 
 TEST(SynthTest, ALoopHasNoSeamWhateverItsPitch) {
-  const Tone hum{.pitch = Curve::Constant(101.3f), .lowPass = Curve::Constant(150), .wobbleRate = 7.3f, .vibrato = 0.1f, .tremolo = 0.5f};
+  const Tone hum{.pitch = Curve::Constant(101.3f),
+                 .lowPass = Curve::Constant(150),
+                 .wobbleRate = 7.3f,
+                 .vibrato = 0.1f,
+                 .tremolo = 0.5f};
   const Tone rumble{.wave = Wave::Noise, .lowPass = Curve::Constant(100)};
-  const std::vector<float> samples = Synthesize({.name = "Loop", .length = 0.33f, .tones = {hum, rumble}, .echo = 0.3f, .loops = true})->render();
+  const std::vector<float> samples =
+      Synthesize({.name = "Loop", .length = 0.33f, .tones = {hum, rumble}, .echo = 0.3f, .loops = true})->render();
   float largestStep = 0;
-  for (size_t i = 1; i < samples.size(); ++i) largestStep = std::max(largestStep, std::abs(samples[i] - samples[i - 1]));
+  for (size_t i = 1; i < samples.size(); ++i)
+    largestStep = std::max(largestStep, std::abs(samples[i] - samples[i - 1]));
   EXPECT_LE(std::abs(samples.front() - samples.back()), largestStep);
 }
 

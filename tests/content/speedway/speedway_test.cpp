@@ -28,7 +28,8 @@ TEST_F(SpeedwayTest, EveryDriverFinishesUnaidedAndTheDriftersDrift) {
   std::vector<Entry> field;
   for (const auto& driver : FindAll<PositioningAIControl>()) {
     field.push_back({driver, driver->ProgressDistance + 3 * driver->AIPath->Length});
-    driver->Get<CarController>()->ResetVehicleAction.ListenUnowned([driver] { ADD_FAILURE() << driver->Object().name << " was reset"; });
+    driver->Get<CarController>()->ResetVehicleAction.ListenUnowned(
+        [driver] { ADD_FAILURE() << driver->Object().name << " was reset"; });
   }
   ASSERT_EQ(field.size(), 7);
 

@@ -13,11 +13,15 @@ class AiDriverTest : public DrivingTest {
  protected:
   AIPath& Route(const std::vector<Vec3>& points, bool looped = false) {
     RaceAIConfigAsset tuning;
-    tuning.RaceAIConfig = {.ObstacleHitDistance = 25, .ObstacleHitMask = LayerMask::Of(layer::kGravyGunObject), .ChangeHorizontalOffsetSpeed = 6, .MainHitDellayTime = 0.1f};
+    tuning.RaceAIConfig = {.ObstacleHitDistance = 25,
+                           .ObstacleHitMask = LayerMask::Of(layer::kGravyGunObject),
+                           .ChangeHorizontalOffsetSpeed = 6,
+                           .MainHitDellayTime = 0.1f};
     return SceneObject::Create("Route").AddConfigured<AIPath>([&](AIPath& route) {
       route.LoopedPath = looped;
       route.AIConfigAsset = MakeAsset(tuning);
-      for (const Vec3& point : points) route.Waypoints.push_back({route.Object().AddChild("Waypoint", point), 4, 4, 14});
+      for (const Vec3& point : points)
+        route.Waypoints.push_back({route.Object().AddChild("Waypoint", point), 4, 4, 14});
     });
   }
 

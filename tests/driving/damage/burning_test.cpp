@@ -25,7 +25,8 @@ TEST_F(CarBurningTest, FiftyTouchesOfFlameBurnItOutIntoAWreck) {
   EXPECT_FALSE(car);
 
   RunFor(6);
-  for (const auto& part : wreck->rigidbodies) EXPECT_NEAR(part->Position().y, 0.5f, 1.2f) << "it has come down, on the ground";
+  for (const auto& part : wreck->rigidbodies)
+    EXPECT_NEAR(part->Position().y, 0.5f, 1.2f) << "it has come down, on the ground";
 }
 
 TEST_F(CarBurningTest, WaterSavesItAndRelightingDoesNotBurnTwiceAsFast) {

@@ -66,19 +66,22 @@ TEST_F(CrashTest, APartTakesOnlyTheWorstBlowOfACollisionAndNoneThatGlances) {
   DamageableObject& engine = *car->EngineDamageableObject;
   DamageData glancing = BlowAt(engine.Position(), 20);
   glancing.SurfaceNormal = Perpendicular(glancing.SurfaceNormal);
-  for (const DamageData& blow : {BlowAt(engine.Position(), 10), BlowAt(engine.Position(), 5), glancing}) Damage().SetDamage(blow);
+  for (const DamageData& blow : {BlowAt(engine.Position(), 10), BlowAt(engine.Position(), 5), glancing})
+    Damage().SetDamage(blow);
   Damage().FinalizeDamage();
   Damage().FinalizeDamage();
   EXPECT_NEAR(engine.InitHealth - engine.Health, 6, 0.01f);
 }
 
 TEST_F(CrashTest, TheCentreCountsEveryMeshWhereItReallyIs) {
-  const SceneObject& root = Build([](SceneObject& object) {
-    object.Add<VehicleDamageController>();
-    SceneObject& arm = object.AddChild("Arm", kUp, {0, 90, 0});
-    arm.SetLocalScale(Vec3(2));
-    content::AddModel(arm.AddChild("Hand", kForward), content::Box(kOne).At(kForward).ToMesh());
-  }, {50, 5, 50});
+  const SceneObject& root = Build(
+      [](SceneObject& object) {
+        object.Add<VehicleDamageController>();
+        SceneObject& arm = object.AddChild("Arm", kUp, {0, 90, 0});
+        arm.SetLocalScale(Vec3(2));
+        content::AddModel(arm.AddChild("Hand", kForward), content::Box(kOne).At(kForward).ToMesh());
+      },
+      {50, 5, 50});
   EXPECT_TRUE(Near(root.Get<VehicleDamageController>()->LocalCenterPoint, {4, 1, 0}));
 }
 

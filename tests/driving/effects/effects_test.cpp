@@ -51,7 +51,8 @@ TEST_F(CarEffectsTest, EngineSmokeThickensWithDamage) {
   const CarVFX& vfx = *Place(CarStock).GetInChildren<CarVFX>();
   const auto smokeAfterAFifth = [&] {
     car->EngineDamageableObject->SetDamage(car->EngineDamageableObject->InitHealth / 5);
-    return std::array{vfx.EngineHealth75Particles->IsRunning(), vfx.EngineHealth50Particles->IsRunning(), vfx.EngineHealth25Particles->IsRunning()};
+    return std::array{vfx.EngineHealth75Particles->IsRunning(), vfx.EngineHealth50Particles->IsRunning(),
+                      vfx.EngineHealth25Particles->IsRunning()};
   };
   EXPECT_THAT(smokeAfterAFifth(), ElementsAre(false, false, false));
   EXPECT_THAT(smokeAfterAFifth(), ElementsAre(true, false, false));
@@ -104,7 +105,8 @@ TEST_F(CarEffectsTest, LampsFollowTheCarAndItsSwitches) {
   EXPECT_FALSE(shines(lights.LeftTurnLights[0]));
   lights.TurnsEnable(TurnsStates::Left);
   lights.TurnsEnable(TurnsStates::Left);
-  EXPECT_THAT(reports, ElementsAre(Pair(CarLightType::TurnRight, true), Pair(CarLightType::TurnLeft, true), Pair(CarLightType::TurnLeft, false)));
+  EXPECT_THAT(reports, ElementsAre(Pair(CarLightType::TurnRight, true), Pair(CarLightType::TurnLeft, true),
+                                   Pair(CarLightType::TurnLeft, false)));
 }
 
 TEST_F(CarEffectsTest, HeadLampsFadeInAndABrokenOneStaysDark) {

@@ -54,7 +54,8 @@ TEST_F(DriveTrainTest, BothPedalsBrakeOnlyTheUndrivenWheelsAndSpinTheCar) {
   Place(CarStock);
   Hold({.throttle = 1}, 0.05);
   Hold({.throttle = 1, .brake = 1, .steering = 1}, 1);
-  for (const auto& wheel : car->Wheels) EXPECT_EQ(wheel->WheelCollider->brakeTorque, wheel->DriveWheel ? 0 : wheel->MaxBrakeTorque);
+  for (const auto& wheel : car->Wheels)
+    EXPECT_EQ(wheel->WheelCollider->brakeTorque, wheel->DriveWheel ? 0 : wheel->MaxBrakeTorque);
   EXPECT_GT(DeltaAngle(0, car->Object().Angles().y), 15);
 }
 
@@ -108,11 +109,12 @@ TEST_F(DriveTrainTest, ItsBoundsDoNotDependOnWhereOrHowItStands) {
 }
 
 TEST_F(DriveTrainTest, AnIncompleteCarStaysFinite) {
-  const Change faults[] = {[](CarController& broken) { broken.Wheels.clear(); },
-                           [](CarController& broken) { broken.Wheels[2]->Object().Destroy(1); },
-                           [](CarController& broken) { broken.Gearbox = {}; },
-                           [](CarController& broken) { broken.Steer = {.MaxSteerAngle = 0}; },
-                           [](CarController& broken) { broken.Engine = {.MaxRPM = 0, .MinRPM = 0, .CutOffRPM = 0, .EnableTurbo = true}; }};
+  const Change faults[] = {
+      [](CarController& broken) { broken.Wheels.clear(); },
+      [](CarController& broken) { broken.Wheels[2]->Object().Destroy(1); },
+      [](CarController& broken) { broken.Gearbox = {}; },
+      [](CarController& broken) { broken.Steer = {.MaxSteerAngle = 0}; },
+      [](CarController& broken) { broken.Engine = {.MaxRPM = 0, .MinRPM = 0, .CutOffRPM = 0, .EnableTurbo = true}; }};
   Watch();
   float lane = 0;
   for (const Change& fault : faults) {

@@ -11,8 +11,9 @@ constexpr float kHundredAnHour = 27.78f;
 class EveryKindTest : public DrivingTest, public testing::WithParamInterface<GameObjectType> {};
 
 INSTANTIATE_TEST_SUITE_P(Cars, EveryKindTest,
-                         testing::Values(GameObjectType::CarDrag, GameObjectType::CarDirt, GameObjectType::CarRace, GameObjectType::CarStock,
-                                         GameObjectType::CarTruck, GameObjectType::CarBike, GameObjectType::AirBoard),
+                         testing::Values(GameObjectType::CarDrag, GameObjectType::CarDirt, GameObjectType::CarRace,
+                                         GameObjectType::CarStock, GameObjectType::CarTruck, GameObjectType::CarBike,
+                                         GameObjectType::AirBoard),
                          [](const auto& kind) { return std::string(NameOf(kind.param)); });
 
 TEST_P(EveryKindTest, RestsOnASlopeAndPullsAwayUpIt) {
@@ -82,7 +83,9 @@ TEST_F(HandlingTest, TheHandBrakeStartsADriftThatCanBeHeldAndEnded) {
 
     Hold({.steering = 1, .handBrake = true}, 0.8);
     Hold({.throttle = 1, .steering = 1});
-    const auto driftEnds = [&] { return car->VelocityAngle > -8 || car->VelocityAngle < -45 || car->CurrentSpeed < 10; };
+    const auto driftEnds = [&] {
+      return car->VelocityAngle > -12 || car->VelocityAngle < -45 || car->CurrentSpeed < 10;
+    };
     EXPECT_FALSE(RunUntil(driftEnds, 6)) << car->VelocityAngle << " degrees at " << car->CurrentSpeed;
 
     Hold({.throttle = 0.5f}, 2);
@@ -97,7 +100,11 @@ TEST_F(HandlingTest, TenMinutesOfDrivingBreakNothing) {
   RandomStream random(1);
   for (int second = 0; second < 600; second += 3) {
     const bool brakes = random.Chance(0.25f);
-    Hold({.throttle = brakes ? 0.f : 1.f, .brake = brakes ? 1.f : 0.f, .steering = random.Range(-1, 1), .handBrake = random.Chance(0.1f)}, 3);
+    Hold({.throttle = brakes ? 0.f : 1.f,
+          .brake = brakes ? 1.f : 0.f,
+          .steering = random.Range(-1, 1),
+          .handBrake = random.Chance(0.1f)},
+         3);
   }
   EXPECT_EQ(blows, 0);
   EXPECT_TRUE(car->VehicleIsGrounded());

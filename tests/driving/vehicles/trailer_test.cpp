@@ -8,14 +8,17 @@ namespace {
 
 class TrailerTest : public DrivingTest {
  protected:
-  Ref<TrailerController> trailer = Instantiate(content::TrailerTemplate().Get<TrailerController>(), {Vec3{0.2f, 0, -5.2f}});
+  Ref<TrailerController> trailer =
+      Instantiate(content::TrailerTemplate().Get<TrailerController>(), {Vec3{0.2f, 0, -5.2f}});
 
   TrailerTest() {
     Place(CarTruck);
     RunFor(1);
   }
 
-  float Gap() const { return Distance(car->TrailerConnectorPosition->Position(), trailer->TrailerConnectorPosition->Position()); }
+  float Gap() const {
+    return Distance(car->TrailerConnectorPosition->Position(), trailer->TrailerConnectorPosition->Position());
+  }
   static bool IsLit(const Refs<LightObject>& lamps) { return lamps.front()->LightIsOn; }
   // Drives off, and says whether the trailer came along.
   bool Follows() {

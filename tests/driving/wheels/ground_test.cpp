@@ -37,7 +37,8 @@ TEST_F(GroundTest, GripDustAndSoundChangeWithTheSurface) {
   EXPECT_THAT(audio::PlayedClips(), testing::AllOf(Contains("RoadRoll"), Not(Contains("GravelRoll"))));
 
   speedAfterLaunchAt(30);
-  EXPECT_EQ(car->Wheels[0]->WheelCollider->sidewaysFriction.stiffness, car->Wheels[0]->CurrentGroundConfig()->WheelStiffness);
+  EXPECT_EQ(car->Wheels[0]->WheelCollider->sidewaysFriction.stiffness,
+            car->Wheels[0]->CurrentGroundConfig()->WheelStiffness);
   EXPECT_GT(dust()->ParticleCount(), 5);
   EXPECT_THAT(audio::PlayedClips(), Contains("GravelRoll"));
 
@@ -56,16 +57,23 @@ TEST_F(GroundTest, GripDustAndSoundChangeWithTheSurface) {
 TEST_F(GroundTest, ATerrainAnswersByItsHeaviestLayerOnceThatIsBaked) {
   TerrainData data = TerrainData::Shaped({40, 80}, 21, [](Vec2) { return 0.f; });
   data.Paint({{"Grass"}, {"Sand"}, {"Rock"}}, [](Vec3 point, Vec3) { return point.x < 20 ? 0 : point.z < 40 ? 1 : 2; });
-  SceneObject& land = Build([&](SceneObject& root) {
-    content::AddSurfaces(root.Add<Terrain>(MakeAsset(data)), Ground::Dirt);
-    auto& entries = root.Get<TerrainGroundEntity>()->GroundConfigs;
-    entries.push_back({"Again", entries[0].TextureIndex, entries[1].GroundConfig});
-  }, {100, 0, 200});
+  SceneObject& land = Build(
+      [&](SceneObject& root) {
+        content::AddSurfaces(root.Add<Terrain>(MakeAsset(data)), Ground::Dirt);
+        auto& entries = root.Get<TerrainGroundEntity>()->GroundConfigs;
+        entries.push_back({"Again", entries[0].TextureIndex, entries[1].GroundConfig});
+      },
+      {100, 0, 200});
   EXPECT_EQ(TakeErrors("The value [0] is already in the dictionary"), 1);
 
   TerrainGroundEntity& entity = *land.Get<TerrainGroundEntity>();
-  const std::pair<Vec3, const char*> cases[] = {{{105, 0, 270}, "Grass"}, {{135, 0, 210}, "Sand"}, {{135, 0, 270}, "Dirt"}, {{90, 0, 210}, "Dirt"}, {{105, 0, 290}, "Dirt"}};
-  for (const auto& [point, surface] : cases) EXPECT_EQ(entity.GetGroundConfig(point)->Caption, surface) << point.x << ", " << point.z;
+  const std::pair<Vec3, const char*> cases[] = {{{105, 0, 270}, "Grass"},
+                                                {{135, 0, 210}, "Sand"},
+                                                {{135, 0, 270}, "Dirt"},
+                                                {{90, 0, 210}, "Dirt"},
+                                                {{105, 0, 290}, "Dirt"}};
+  for (const auto& [point, surface] : cases)
+    EXPECT_EQ(entity.GetGroundConfig(point)->Caption, surface) << point.x << ", " << point.z;
 
   entity.DominateTextures.clear();
   entity.StepX = entity.StepZ = 0;

@@ -11,7 +11,8 @@ using testing::ElementsAre;
 Asset<SoundClip> Sine(float hertz, float length = 1) {
   return MakeAsset(SoundClip{fmt::format("{} Hz", hertz), length, [=] {
                                std::vector<float> samples(RoundToInt(length * kSampleRate));
-                               for (int i = 0; i < Count(samples); ++i) samples[i] = 0.5f * std::sin(2 * kPi * hertz * i / kSampleRate);
+                               for (int i = 0; i < Count(samples); ++i)
+                                 samples[i] = 0.5f * std::sin(2 * kPi * hertz * i / kSampleRate);
                                return samples;
                              }});
 }
@@ -49,7 +50,9 @@ TEST_F(SoundTest, KeepsRealTimeWithoutADeviceAndNeverMakesTheSamples) {
   late.PlayDelayed(0.5f);
   shot.loops = true;
   shot.PlayOneShot(clip);
-  const auto playing = [&] { return std::array{plain.IsPlaying(), fast.IsPlaying(), late.IsPlaying(), shot.IsPlaying(), loop.IsPlaying()}; };
+  const auto playing = [&] {
+    return std::array{plain.IsPlaying(), fast.IsPlaying(), late.IsPlaying(), shot.IsPlaying(), loop.IsPlaying()};
+  };
 
   RunFor(0.7);
   EXPECT_THAT(playing(), ElementsAre(true, false, true, true, true));

@@ -64,13 +64,13 @@ Curve LockOverSpeed(const Handling& handling, float wheelbase) {
 SteerConfig SteeringFor(const Handling& handling, float wheelbase) {
   return {.MaxSteerAngle = handling.lock,
           .SteerLimitCurve = LockOverSpeed(handling, wheelbase),
-          .SteerChangeSpeedToVelocity = {{0, 190}, {10, 260}, {40, 900}},
-          .SteerChangeSpeedFromVelocity = {{0, 170}, {10, 220}, {40, 500}},
-          .HelpDriftIntensity = 1,
-          .HandBrakeAngularHelpCurve = {{-1.5f, 0}, {-0.8f, 0.08f}, {0, 0.12f}, {0.01f, 0.3f}},
-          .AngularHelperCurve = {{0, 0}, {7, 0.004f}, {13, 0.08f}, {25, 0}, {39, -0.12f}},
-          .PositiveChangeIntensity = {{0, 1}, {1.1f, 0.8f}, {2.2f, 0.1f}},
-          .OppositeChangeIntensity = {{0, 0.4f}, {2, 0.1f}}};
+          .SteerChangeSpeedToVelocity = {{0, 250}, {10, 350}, {40, 900}},
+          .SteerChangeSpeedFromVelocity = {{0, 230}, {10, 300}, {40, 500}},
+          .HelpDriftIntensity = 1.1f,
+          .HandBrakeAngularHelpCurve = {{-1.5f, 0}, {-0.8f, 0.05f}, {0, 0.09f}, {0.01f, 0.3f}},
+          .AngularHelperCurve = {{0, 0}, {7, 0.004f}, {15, 0.16f}, {25, 0}, {36, -0.07f}, {60, 0}},
+          .PositiveChangeIntensity = {{0, 3}, {0.8f, 0.55f}, {1.8f, 0.05f}},
+          .OppositeChangeIntensity = {{0, 1.5f}, {0.5f, 0.3f}, {1.2f, 0.05f}}};
 }
 
 }  // namespace
