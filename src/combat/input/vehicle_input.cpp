@@ -30,14 +30,14 @@ bool VehicleInput::Initialize(Vehicle& vehicle) {
   return false;
 }
 
-void VehicleInput::LogRequirement(bool found, const std::type_info& part) const {
+void VehicleInput::LogSuccess(std::string_view nameSuffix) const {
+  if (debugInitialization) log::Info("{}{} successfully initialized.", Unqualified(Type().name), nameSuffix);
+}
+
+void VehicleInput::LogMissing(const std::type_info& part) const {
   if (!debugInitialization) return;
-  if (found) {
-    log::Info("{} successfully initialized.", Unqualified(Type().name));
-  } else {
-    log::Warning("{} failed to initialize - the required {} component was not found on the vehicle.",
-                 Unqualified(Type().name), Unqualified(TypeName(part)));
-  }
+  log::Warning("{} failed to initialize - the required {} component was not found on the vehicle.",
+               Unqualified(Type().name), Unqualified(TypeName(part)));
 }
 
 }  // namespace game::Ulvard::Terrolan

@@ -24,16 +24,24 @@ class VehicleInput : public GeneralInput {
   // Checks the vehicle's class. An override calls it first, and then looks for the parts that it needs.
   virtual bool Initialize(Vehicle& vehicle);
 
-  // Finds a part on or under the vehicle, and logs the outcome under `debugInitialization`.
+  // Finds a part on or under the vehicle, and logs the outcome under `debugInitialization`. `nameSuffix` follows the
+  // script's name in the report of a success.
   template <class Part>
-  bool Require(Vehicle& vehicle, Ref<Part>& part) const {
+  bool Require(Vehicle& vehicle, Ref<Part>& part, std::string_view nameSuffix = "") const {
+    if (RequireQuietly(vehicle, part)) LogSuccess(nameSuffix);
+    return static_cast<bool>(part);
+  }
+  // Logs only a failure.
+  template <class Part>
+  bool RequireQuietly(Vehicle& vehicle, Ref<Part>& part) const {
     part = vehicle.GetInChildren<Part>();
-    LogRequirement(static_cast<bool>(part), typeid(Part));
+    if (!part) LogMissing(typeid(Part));
     return static_cast<bool>(part);
   }
 
  private:
-  void LogRequirement(bool found, const std::type_info& part) const;
+  void LogSuccess(std::string_view nameSuffix) const;
+  void LogMissing(const std::type_info& part) const;
 
   Ref<Vehicle> boundVehicle;
 };

@@ -1,8 +1,10 @@
 #include "combat/origin/floating_origin_manager.h"
 
+#include "combat/camera/camera_entity.h"
 #include "combat/origin/floating_origin_object.h"
 #include "engine/physics/carry.h"
 #include "engine/render/camera.h"
+#include "engine/scene/find.h"
 
 namespace game::Ulvard::inline FloatingOriginSystem {
 
@@ -13,6 +15,11 @@ void FloatingOriginManager::FillFromHierarchy() {
 void FloatingOriginManager::Register(FloatingOriginObject& object) { AddUnique(floatingOriginObjects, object); }
 
 void FloatingOriginManager::Deregister(FloatingOriginObject& object) { Remove(floatingOriginObjects, object); }
+
+void FloatingOriginManager::WhenStarted() {
+  if (focusedTransform || !useFirstCameraEntityInScene) return;
+  if (const Ref<CameraEntity> rig = Find<CameraEntity>()) focusedTransform = rig->Object();
+}
 
 void FloatingOriginManager::EachFrame() {
   if (activated && focusedTransform && Length(focusedTransform->Position()) > maxDistanceFromCenter) ShiftScene();

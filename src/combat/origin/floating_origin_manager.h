@@ -29,6 +29,7 @@ class FloatingOriginManager : public SceneService<FloatingOriginManager> {
   Vec3 FocusedTransformFloatingPosition() const { return focusedTransform->Position() - floatingOriginPosition; }
 
  protected:
+  void WhenStarted() override;
   void EachFrame() override;
 
  private:

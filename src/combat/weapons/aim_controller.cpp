@@ -1,5 +1,6 @@
 #include "combat/weapons/aim_controller.h"
 
+#include "combat/camera/camera_target.h"
 #include "combat/hud/hud_cursor.h"
 #include "combat/hud/ui_color_manager.h"
 #include "combat/targeting/target_selector.h"
@@ -18,6 +19,12 @@ void AimController::FillFromHierarchy() {
   targetSelector = GetInChildren<TargetSelector>();
   weapons = GetInChildren<Weapons>();
   m_Rigidbody = GetInParents<Body>();
+  cameraTarget = GetInChildren<CameraTarget>();
+}
+
+void AimController::WhenCreated() {
+  ModuleManager::WhenCreated();
+  if (cameraTarget) cameraTarget->onCameraTargeting.Listen(*this, &AimController::OnCameraFollowing);
 }
 
 void AimController::OnCameraFollowing(Ref<Camera> camera) {

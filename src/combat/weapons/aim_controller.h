@@ -60,6 +60,7 @@ class AimController : public ModuleManager {
   bool HasLineOfSight(Vec3 targetPosition, const Trackable& target) const;
 
  protected:
+  void WhenCreated() override;
   void EachFrame() override { Aim(); }
   void OnModuleMounted(Module& mounted) override;
   void OnModuleUnmounted(Module& unmounted) override;

@@ -1,0 +1,42 @@
+#include "combat/boarding/boarding_prompts.h"
+
+#include "combat/boarding/ship_lander.h"
+#include "combat/boarding/vehicle_enter_exit_manager.h"
+#include "combat/hud/trn_text.h"
+
+namespace game::Ulvard::Terrolan {
+
+void HUDVehicleEnterExit::FillFromHierarchy() { vehicleEnterExitManager = GetInChildren<VehicleEnterExitManager>(); }
+
+void HUDVehicleEnterExit::SetPrompts(const std::string& enter, const std::string& exit) {
+  if (overrideEnterExitPrompt) return;
+  enterPrompt = enter;
+  exitPrompt = exit;
+}
+
+void HUDVehicleEnterExit::EachFrame() {
+  if (overrideEnterExitPrompt) {
+    enterPrompt = enterPromptOverride;
+    exitPrompt = exitPromptOverride;
+  }
+  vehicleEnterExitManager->ShowPrompt(promptText, enterPrompt, exitPrompt);
+}
+
+void HUDShipLander::SetPrompts(std::string launch, std::string land) {
+  launchPrompt = std::move(launch);
+  landPrompt = std::move(land);
+}
+
+void HUDShipLander::EachFrame() {
+  using enum ShipLander::ShipLanderState;
+  if (!promptText) return;
+  if (shipLander->currentState == Landed) {
+    promptText->SetText(launchPrompt);
+  } else if (shipLander->currentState == Launched && shipLander->CheckCanLand()) {
+    promptText->SetText(landPrompt);
+  } else {
+    promptText->SetText("");
+  }
+}
+
+}  // namespace game::Ulvard::Terrolan
