@@ -103,7 +103,8 @@ void ObstacleAvoidanceBehaviour::Rate(ObstacleData& obstacle) const {
 
   obstacle.directionalityFactor = Clamp01(Dot(Course(), bearing));
   obstacle.proximityFactor = RiskBetween(fullRiskProximity, zeroRiskProximity, missDistance);
-  obstacle.timeToImpactFactor = RiskBetween(fullRiskTimeToImpact, zeroRiskTimeToImpact, Length(toObstacle) / closingSpeed);
+  obstacle.timeToImpactFactor =
+      RiskBetween(fullRiskTimeToImpact, zeroRiskTimeToImpact, Length(toObstacle) / closingSpeed);
   obstacle.memoryFadeFactor = Clamp01(1 - Progress(age, obstacleMemoryTime));
   obstacle.riskFactor = obstacle.directionalityFactor * (includeProximityFactor ? obstacle.proximityFactor : 1) *
                         (includeTimeToImpactFactor ? obstacle.timeToImpactFactor : 1) *

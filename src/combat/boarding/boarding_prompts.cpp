@@ -2,9 +2,19 @@
 
 #include "combat/boarding/ship_lander.h"
 #include "combat/boarding/vehicle_enter_exit_manager.h"
-#include "combat/hud/trn_text.h"
+#include "engine/platform/application.h"
 
 namespace game::Ulvard::Terrolan {
+
+void PromptBanner::SetText(std::string_view text) {
+  Object().SetActive(!text.empty());
+  const size_t action = text.rfind(" TO ");
+  if (application::IsMobile() && action != std::string_view::npos) {
+    TRNTextStandard::SetText(fmt::format("TAP HERE{}", text.substr(action)));
+  } else {
+    TRNTextStandard::SetText(text);
+  }
+}
 
 void HUDVehicleEnterExit::FillFromHierarchy() { vehicleEnterExitManager = GetInChildren<VehicleEnterExitManager>(); }
 

@@ -2,13 +2,19 @@
 
 #include <string>
 
-#include "combat/combat.h"
+#include "combat/hud/trn_text.h"
 
 namespace game::Ulvard::Terrolan {
 
 class ShipLander;
-class TRNText;
 class VehicleEnterExitManager;
+
+// A prompt on a banner, its own object, which shows only while there is something to say. On a touchscreen the banner
+// is the button, so it asks for a tap instead of a key.
+class PromptBanner : public TRNTextStandard {
+ public:
+  void SetText(std::string_view text) override;
+};
 
 // Tells the player, on a vehicle's HUD, when another vehicle can be entered or this one left.
 class HUDVehicleEnterExit : public Component {

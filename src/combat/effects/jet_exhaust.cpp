@@ -21,7 +21,8 @@ void JetExhaustVisualEffectsController::FillFromHierarchy() {
 }
 
 void JetExhaustVisualEffectsController::WhenCreated() {
-  for (const Ref<ParticleSystem>& jet : exhaustParticleSystems) exhaustParticleStartSpeeds.push_back(jet->settings.speed);
+  for (const Ref<ParticleSystem>& jet : exhaustParticleSystems)
+    exhaustParticleStartSpeeds.push_back(jet->settings.speed);
   if (disableExhaustTrailsOnAwake) SetExhaustTrailsEnabled(false);
 }
 

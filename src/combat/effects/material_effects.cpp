@@ -18,7 +18,9 @@ void LightAnimator::EachFrame() {
   animationStarted = progress < 1;
 }
 
-void LightAnimator::SetBrightnessAmount(float amount) { m_Light->intensity = intensityCurve.Evaluate(amount) * maxIntensity; }
+void LightAnimator::SetBrightnessAmount(float amount) {
+  m_Light->intensity = intensityCurve.Evaluate(amount) * maxIntensity;
+}
 
 }  // namespace game
 

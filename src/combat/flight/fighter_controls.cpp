@@ -47,7 +47,8 @@ void PlayerSpaceVehicleFlightControls::UpdateReticle() {
     return;
   }
   reticuleViewportPosition += input::MouseDelta() * reticleMovementSpeed / screen::Size();
-  reticuleViewportPosition = kScreenCenter + ClampLength(ReticleOffset(), maxReticleDistanceFromCenter) / AspectStretch();
+  reticuleViewportPosition =
+      kScreenCenter + ClampLength(ReticleOffset(), maxReticleDistanceFromCenter) / AspectStretch();
 }
 
 Vec2 PlayerSpaceVehicleFlightControls::ReticleOffset() const {
@@ -65,8 +66,8 @@ Vec2 PlayerSpaceVehicleFlightControls::MouseSteering() const {
         mouseDeltaPositionSensitivity * Vec2{input::GetAxis(mouseDeltaXAxisName), input::GetAxis(mouseDeltaYAxisName)};
     return Clamp01(mouseDeltaPositionInputCurve.Evaluate(Length(movement))) * Normalized(movement);
   }
-  const float reach = Ratio(std::max(Length(ReticleOffset()) - mouseDeadRadius, 0.f),
-                            maxReticleDistanceFromCenter - mouseDeadRadius);
+  const float reach =
+      Ratio(std::max(Length(ReticleOffset()) - mouseDeadRadius, 0.f), maxReticleDistanceFromCenter - mouseDeadRadius);
   return mousePositionInputCurve.Evaluate(reach) * Normalized(reticuleViewportPosition - kScreenCenter);
 }
 
@@ -150,8 +151,9 @@ void PlayerSpaceVehicleFlightControls::ClearMovement() {
 }
 
 void PlayerSpaceVehicleFlightControls::ListBindings(std::vector<ListedBinding>& bindings) const {
-  for (const CustomInput* binding : {&pitchAxisInput, &yawAxisInput, &rollAxisInput, &throttleUpInput, &throttleDownInput,
-                                     &throttleAxisInput, &strafeVerticalInput, &strafeHorizontalInput, &boostInput}) {
+  for (const CustomInput* binding :
+       {&pitchAxisInput, &yawAxisInput, &rollAxisInput, &throttleUpInput, &throttleDownInput, &throttleAxisInput,
+        &strafeVerticalInput, &strafeHorizontalInput, &boostInput}) {
     bindings.push_back(binding->Listed());
   }
 }

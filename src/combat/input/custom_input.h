@@ -37,6 +37,8 @@ struct CustomInput {
 };
 
 // 1 while the first is held, else -1 while the second is, else 0.
-inline float PushOf(const CustomInput& up, const CustomInput& down) { return up.Pressed() ? 1 : down.Pressed() ? -1 : 0; }
+inline float PushOf(const CustomInput& up, const CustomInput& down) {
+  return up.Pressed() ? 1 : down.Pressed() ? -1 : 0;
+}
 
 }  // namespace game::Ulvard::Terrolan

@@ -120,7 +120,8 @@ void SpaceshipWarpSpawn::FinishAnimation(float finishAmount) {
 void SpaceshipWarpSpawn::Release(float finishAmount) {
   Body& body = *spawnedVehicle->Get<Body>();
   body.SetKinematic(false);
-  if (const auto engines = spawnedVehicle->Get<VehicleEngines3D>()) engines->SetMovementInputs(exitingWarpThrottleInputs);
+  if (const auto engines = spawnedVehicle->Get<VehicleEngines3D>())
+    engines->SetMovementInputs(exitingWarpThrottleInputs);
   SetAnimationPosition(applyVelocityOnFinish ? finishAmount : 1);
   const Vec3 warpVelocity = (warpEnd->Position() - startPosition) * Ratio(1, animationTime);
   body.SetVelocity(applyVelocityOnFinish ? warpVelocity : kZero);

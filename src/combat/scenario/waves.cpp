@@ -73,7 +73,8 @@ void WaveController::ResetWave() {
 }
 
 void WavesController::WhenCreated() {
-  for (WaveController& wave : Alive(waveControllers)) wave.onWaveDestroyed.Listen(*this, &WavesController::OnWaveDestroyed);
+  for (WaveController& wave : Alive(waveControllers))
+    wave.onWaveDestroyed.Listen(*this, &WavesController::OnWaveDestroyed);
 }
 
 void WavesController::SpawnWave(int index) {

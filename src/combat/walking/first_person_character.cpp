@@ -23,7 +23,8 @@ void FirstPersonCharacterController::SetMovementInputs(float horizontalMovement,
 
 void FirstPersonCharacterController::SetRotationInputs(float horizontalRotationInput, float verticalRotationInput) {
   if (!gimbalController) return;
-  gimbalController->Rotate(rotationSensitivityY * horizontalRotationInput, rotationSensitivityX * verticalRotationInput);
+  gimbalController->Rotate(rotationSensitivityY * horizontalRotationInput,
+                           rotationSensitivityX * verticalRotationInput);
 }
 
 void FirstPersonCharacterController::SetRunning(bool running) {
@@ -85,7 +86,8 @@ void FirstPersonCharacterController::ProgressStepCycle(float pace) {
 // The clip that has just played waits in the first slot, from which none is drawn.
 void FirstPersonCharacterController::PlayFootStepAudio() {
   if (footstepSounds.empty() || !characterController->IsGrounded()) return;
-  if (Count(footstepSounds) > 1) std::swap(footstepSounds.front(), footstepSounds[Random().Int(1, Count(footstepSounds))]);
+  if (Count(footstepSounds) > 1)
+    std::swap(footstepSounds.front(), footstepSounds[Random().Int(1, Count(footstepSounds))]);
   audioSource->PlayOneShot(footstepSounds.front());
 }
 
