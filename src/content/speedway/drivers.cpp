@@ -8,6 +8,7 @@
 #include "driving/ai/pursuit_ai_control.h"
 #include "driving/ai/race_ai_control.h"
 #include "driving/vehicles/car_controller.h"
+#include "driving/wheels/wheel.h"
 
 namespace content::speedway {
 namespace {
@@ -70,12 +71,14 @@ Asset<BaseAIConfigAsset> RacerTuning() {
 
 Asset<BaseAIConfigAsset> DrifterTuning() {
   DriftAIConfigAsset tuning;
-  tuning.AIConfig = {.MaxSpeed = 40,
-                     .MinSpeed = 9,
-                     .OffsetToTargetPoint = 4,
-                     .SpeedFactorToTargetPoint = 0.4f,
-                     .OffsetTurnPrediction = 8,
-                     .LookAngleSppedFactor = 30};
+  tuning.AIConfig = {.MaxSpeed = 38,
+                     .MinSpeed = 6,
+                     .SetSteerAngleMultiplayer = 4.9f,
+                     .OffsetToTargetPoint = 7,
+                     .SpeedFactorToTargetPoint = 0.1f,
+                     .OffsetTurnPrediction = 12,
+                     .SpeedFactorToTurnPrediction = 1.35f,
+                     .LookAngleSppedFactor = 24};
   tuning.DriftAIConfig = {.ObstacleHitDistance = 20, .ObstacleHitMask = kCars, .HitDellayTime = 0.2f};
   return MakeAsset(tuning);
 }
@@ -112,6 +115,17 @@ Driver& AddAiCar(Scene& scene, const Entrant& entrant, Vec3 position, float head
   return root.Add<Driver>();
 }
 
+// Hard rear tyres, which let go early.
+void FitDriftTyres(CarController& car) {
+  constexpr float kGrip = 0.82f;
+  for (Drosk::Wheel& wheel : Alive(car.Wheels)) {
+    if (!wheel.DriveWheel) continue;
+    FrictionCurve& friction = wheel.Get<WheelCollider>()->sidewaysFriction;
+    friction.extremumValue *= kGrip;
+    friction.asymptoteValue *= kGrip;
+  }
+}
+
 void AddRace(Scene& scene) {
   constexpr Entrant kRacers[] = {{"Racer 2", CarRace, {kSignalYellow, kInk, 2}},
                                  {"Racer 3", CarRace, {kSky, kTangerine, 3}},
@@ -131,8 +145,11 @@ void AddRace(Scene& scene) {
   AIPath& driftLine =
       AddRoute(scene, "Drift Line", Circuit(), true, {.cornering = 16.5f, .braking = 3.6f, .topSpeed = 40});
   driftLine.AIConfigAsset = DrifterTuning();
-  for (const Entrant& drifter : kDrifters)
-    AddAiCar<DriftAIControl>(scene, drifter, GridSlot(place++)).AIPath = driftLine;
+  for (const Entrant& drifter : kDrifters) {
+    auto& driver = AddAiCar<DriftAIControl>(scene, drifter, GridSlot(place++));
+    driver.AIPath = driftLine;
+    FitDriftTyres(*driver.Get<CarController>());
+  }
 
   SceneObject& boostZone = scene.Add("Boost Zone", {kStartLine.x, 1, -65});
   boostZone.SetLayer(layer::kIgnoreRays);

@@ -5,6 +5,7 @@
 #include "driving/vehicles/car_controller.h"
 #include "driving/wheels/wheel.h"
 #include "engine/scene/find.h"
+#include "tests/driving/scripted_driver.h"
 #include "tests/support/world_test.h"
 
 namespace content {
@@ -49,6 +50,19 @@ TEST_F(SpeedwayTest, EveryDriverFinishesUnaidedAndTheDriftersDrift) {
     }
   }
   EXPECT_FALSE(Find<PursuitAIControl>()->InPursuit);
+}
+
+TEST_F(SpeedwayTest, TheTruckWaitsUnderItsTrailerAndTowsItAway) {
+  CarController& truck = *FindNamed("CarTruck")->Get<CarController>();
+  const SceneObject& trailer = *FindNamed("Trailer");
+  RunFor(1);
+  const Vec3 parked = trailer.Position();
+  truck.TryConnectDisconnectTrailer();
+  auto& driver = truck.Object().Add<ScriptedDriver>();
+  driver.controls.throttle = 1;
+  truck.CarControl = driver;
+  RunFor(5);
+  EXPECT_GT(Distance(trailer.Position(), parked), 20);
 }
 
 TEST_F(SpeedwayTest, ThePatrolCarRunsDownAPlayerWhoStraysOntoTheIce) {
