@@ -1,11 +1,8 @@
 #include "combat/input/vehicle_input.h"
 
+#include "app/simple_name.h"
+
 namespace game::Ulvard::Terrolan {
-namespace {
-
-std::string Unqualified(const std::string& typeName) { return typeName.substr(typeName.rfind(':') + 1); }
-
-}  // namespace
 
 void VehicleInput::WhenStarted() {
   if (startingVehicle) SetVehicle(startingVehicle);
@@ -25,19 +22,19 @@ void VehicleInput::SetVehicle(Ref<Vehicle> vehicle) {
 bool VehicleInput::Initialize(Vehicle& vehicle) {
   if (!specifyCompatibleVehicleClasses || Contains(compatibleVehicleClasses, vehicle.vehicleClass)) return true;
   if (debugInitialization) {
-    log::Warning("{} failed to initialize. Vehicle is not a compatible vehicle class.", Unqualified(Type().name));
+    log::Warning("{} failed to initialize. Vehicle is not a compatible vehicle class.", SimpleName(typeid(*this)));
   }
   return false;
 }
 
 void VehicleInput::LogSuccess(std::string_view nameSuffix) const {
-  if (debugInitialization) log::Info("{}{} successfully initialized.", Unqualified(Type().name), nameSuffix);
+  if (debugInitialization) log::Info("{}{} successfully initialized.", SimpleName(typeid(*this)), nameSuffix);
 }
 
 void VehicleInput::LogMissing(const std::type_info& part) const {
   if (!debugInitialization) return;
   log::Warning("{} failed to initialize - the required {} component was not found on the vehicle.",
-               Unqualified(Type().name), Unqualified(TypeName(part)));
+               SimpleName(typeid(*this)), SimpleName(part));
 }
 
 }  // namespace game::Ulvard::Terrolan

@@ -28,9 +28,9 @@ void Timer::StartTimer(float seconds) {
   onTimerStarted.Raise();
 }
 
-void Timer::StartTimerDelayed(float delay) {
+void Timer::StartTimerDelayed(float seconds) {
   delayRunning = true;
-  nextDelay = delay;
+  nextDelay = seconds;
   delayStartTime = clocks::Now();
 }
 

@@ -14,6 +14,7 @@ class Timer : public Component {
  public:
   bool startTimerOnEnable = false;
   float duration = 5;
+  float delay = 0;  // for a recipe to pass to StartTimerDelayed
   bool randomizedDuration = false;
   float minRandomDuration = 1, maxRandomDuration = 5;
 
@@ -23,7 +24,7 @@ class Timer : public Component {
 
   virtual void StartTimer();
   virtual void StartTimer(float seconds);
-  virtual void StartTimerDelayed(float delay);
+  virtual void StartTimerDelayed(float seconds);
   bool IsCounting() const { return running; }
 
  protected:

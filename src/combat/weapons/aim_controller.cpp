@@ -65,9 +65,9 @@ Vec3 AimController::AimPoint(const Ray& aim) {
 }
 
 std::optional<Vec3> AimController::UpdateAimAssist(Vec3 aimDirection, Ref<Trackable> target) {
-  const std::optional<Vec3> point = aimAssist && target ? AssistedPoint(aimDirection, *target) : std::nullopt;
-  if (hudCursorColorManager) hudCursorColorManager->SetColor(point ? aimAssistColor : noAimAssistColor);
-  return point;
+  const std::optional<Vec3> aimPosition = aimAssist && target ? AssistedPoint(aimDirection, *target) : std::nullopt;
+  if (hudCursorColorManager) hudCursorColorManager->SetColor(aimPosition ? aimAssistColor : noAimAssistColor);
+  return aimPosition;
 }
 
 std::optional<Vec3> AimController::AssistedPoint(Vec3 aimDirection, const Trackable& target) const {

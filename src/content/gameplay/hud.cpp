@@ -80,8 +80,8 @@ void AddAmmunition(SceneObject& hud) {
 Image& AddMark(SceneObject& crosshair, std::string name, Vec2 position, Vec2 size) {
   Image& mark = AddImage(crosshair, std::move(name), At(Align::Center, position, size), nullptr, kSnow);
   mark.cornerRadius = 3;
-  mark.outlineColor = kInk.WithAlpha(0.55f);
-  mark.outlineWidth = 1;
+  mark.outlineColor = kInk;
+  mark.outlineWidth = 1.5f;
   return mark;
 }
 
@@ -101,11 +101,11 @@ SceneObject& AddCrosshair(SceneObject& hud) {
   SceneObject& object = AddElement(hud, "Crosshair", Sized({48, 48}));
   SceneObject& marks = AddElement(object, "Marks");
   auto& crosshair = object.Add<Crosshair>();
-  crosshair.restGap = 13;
+  crosshair.restGap = 15;
   crosshair.fader = marks.Add<CanvasGroup>();
-  AddMark(marks, "Dot", {}, {5, 5});
+  AddMark(marks, "Dot", {}, {7, 7});
   for (const Vec2& direction : {Vec2{0, 1}, Vec2{1, 0}, Vec2{0, -1}, Vec2{-1, 0}}) {
-    const Vec2 size = Vec2(4) + glm::abs(direction) * 7.f;
+    const Vec2 size = Vec2(6) + glm::abs(direction) * 8.f;
     crosshair.ticks.push_back(AddMark(marks, "Tick", direction * crosshair.restGap, size).Get<UiRect>());
   }
   return object;
@@ -152,11 +152,13 @@ SceneObject& AddHealthGauge(SceneObject& hud) {
 }
 
 void AddMenuButton(SceneObject& hud) {
-  Button& button = AddButton(hud, "Menu", At(Align::TopRight, {-60, kTopRow}, {88, 88}),
-                             {.icon = icons::Menu(),
-                              .color = kPanelRaised.WithAlpha(0.75f),
-                              .shortcuts = {"<Keyboard>/escape", "<Gamepad>/start"}});
-  button.Object().Add<MenuButton>();
+  SceneObject& button = AddButton(hud, "Menu", At(Align::TopRight, {-60, kTopRow}, {88, 88}),
+                                  {.icon = icons::Menu(), .color = kPanelRaised.WithAlpha(0.75f)})
+                            .Object();
+  button.Add<MenuButton>();
+  // Its badge hangs below it, since the frame time is written above.
+  auto& key = button.Add<Shortcut>(std::vector<std::string>{"<Keyboard>/escape", "<Gamepad>/start"});
+  AddKeyBadge(button, key, At(Align::Bottom, {}, {22, 22}));
 }
 
 void AddFrameCounters(SceneObject& hud) {

@@ -14,22 +14,19 @@ void RecoilMotion::Tick() {
   if (!Log::HasReferences(*this, inventoryBehaviour, characterBehaviour)) return;
   const Ref<ItemAnimationDataBehaviour> data = EquippedItemData(*inventoryBehaviour);
   const Asset<RecoilData> recoil = data ? data->GetRecoilData(motionType) : nullptr;
-  const auto shots = static_cast<float>(characterBehaviour->GetShotsFired());
-  if (!recoil) {
-    Follow(nullptr, shots);
-  } else if (characterBehaviour->IsAiming()) {
-    FollowScaled(recoil->aimingState, shots, recoil->aimingStateMultiplier);
-  } else {
-    FollowScaled(recoil->standingState, shots, recoil->standingStateMultiplier);
-  }
+  if (!recoil) return Follow(nullptr, 0);
+  const bool aiming = characterBehaviour->IsAiming();
+  const Asset<Tolvane::ACurves>& recoilCurves = aiming ? recoil->aimingState : recoil->standingState;
+  FollowScaled(recoilCurves, static_cast<float>(characterBehaviour->GetShotsFired()),
+               aiming ? recoil->aimingStateMultiplier : recoil->standingStateMultiplier);
 }
 
 void LeaningMotion::Tick() {
   if (!Log::HasReferences(*this, inventoryBehaviour, characterBehaviour, characterAnimator)) return;
   const Ref<ItemAnimationDataBehaviour> data = EquippedItemData(*inventoryBehaviour);
   const Asset<LeaningData> leaning = data ? data->GetLeaningData() : nullptr;
-  FollowScaled(leaning ? leaning->GetCurves(motionType, characterBehaviour->IsAiming()) : nullptr,
-               characterAnimator->GetFloat(AHashes::LeaningInput));
+  const auto leaningCurves = leaning ? leaning->GetCurves(motionType, characterBehaviour->IsAiming()) : nullptr;
+  FollowScaled(leaningCurves, characterAnimator->GetFloat(AHashes::LeaningInput));
 }
 
 void LoweredMotion::Tick() {

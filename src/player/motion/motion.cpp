@@ -38,15 +38,16 @@ void SprungMotion::FollowScaled(const Asset<Tolvane::ACurves>& curves, float tim
 }
 
 void MotionApplier::AfterMovement() {
+  SceneObject& thisTransform = Object();
   const bool adds = applyMode == ApplyMode::Add;
-  Vec3 location = adds ? Object().LocalPosition() : kZero;
-  Vec3 angles = adds ? Object().LocalAngles() : kZero;
+  Vec3 location = adds ? thisTransform.LocalPosition() : kZero;
+  Vec3 angles = adds ? thisTransform.LocalAngles() : kZero;
   for (Motion& motion : Alive(motions)) {
     motion.Tick();
     location += motion.GetLocation() * motion.alpha;
     angles += motion.GetEulerAngles() * motion.alpha;
   }
-  Object().SetLocalPose(location, Euler(angles));
+  thisTransform.SetLocalPose(location, Euler(angles));
 }
 
 }  // namespace game

@@ -3,8 +3,9 @@
 #include "app/game.h"
 
 namespace engine {
+class Body;
 class CharacterController;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -17,6 +18,7 @@ class CameraLook : public Component {
   Vec2 yClamp{-60, 60};    // the limits of pitch
   bool smooth = false;
   float interpolationSpeed = 25;
+  Ref<Body> playerCharacterRigidbody;  // not used: it turns the character's object
 
  protected:
   void WhenStarted() override;

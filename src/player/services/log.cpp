@@ -1,5 +1,7 @@
 #include "player/services/log.h"
 
+#include "app/simple_name.h"
+
 namespace game::Log {
 
 namespace {
@@ -27,11 +29,6 @@ void ReferenceError(const Component& behaviour, const SceneObject& object) {
       "Component {} on GameObject {} has missing references, and will not correctly function. Please fix this so the "
       "component can work properly!",
       SimpleName(typeid(behaviour)), object.name));
-}
-
-std::string SimpleName(const std::type_info& type) {
-  const std::string name = TypeName(type);
-  return name.substr(name.rfind(':') + 1);
 }
 
 }  // namespace game::Log

@@ -24,7 +24,4 @@ bool HasReferences(const Component& behaviour, const References&... references) 
   return complete;
 }
 
-// A type's name without its namespaces.
-std::string SimpleName(const std::type_info& type);
-
 }  // namespace game::Log

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "app/simple_name.h"
 #include "player/services/audio_manager_service.h"
 #include "player/services/game_mode_service.h"
 #include "player/services/log.h"
@@ -14,14 +15,14 @@ ServiceLocator& ServiceLocator::Current() {
 }
 
 void ServiceLocator::Add(const std::type_info& type, Entry entry) {
-  const std::string name = Log::SimpleName(type);
+  const std::string name = SimpleName(type);
   if (services.try_emplace(name, std::move(entry)).second) return;
   Log::kill(fmt::format("Attempted to register service of type {} which is already registered with the ServiceLocator.",
                         name));
 }
 
 IGameService& ServiceLocator::Named(const std::type_info& type) const {
-  const std::string name = Log::SimpleName(type);
+  const std::string name = SimpleName(type);
   if (const auto found = services.find(name); found != services.end()) {
     return found->second.owned ? *found->second.owned : *found->second.component;
   }
