@@ -33,7 +33,7 @@ class Battlefield {
   // Two armies of every ground kind, face to face in full view of the player. Larger ones have a longer front.
   void StartFight(int count) {
     constexpr int kRanks = 5;
-    constexpr float kNearest = 35;
+    constexpr float kNearest = 18;
     for (const auto& [side, way] : {std::pair{TypeOfActor::Allias, -1.f}, {TypeOfActor::Enemies, 1.f}}) {
       const Refs<CombatActorBase> kinds = GroundKinds(side);
       for (int i = 0; i < count / 2; ++i) {

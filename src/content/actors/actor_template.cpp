@@ -38,7 +38,7 @@ constexpr float kSlimmest = 0.38f;
 struct Cast {
   Puppet puppet;
   bool hasRagdoll;
-  Asset<Mesh> mesh;
+  Asset<Mesh> mesh, shadow;
   Asset<AnimatorGraph> graph;
   VoiceClips voice;
 
@@ -46,6 +46,7 @@ struct Cast {
       : puppet(design.puppet()),
         hasRagdoll(design.side != TypeOfActor::Vrelliks && puppet.plan != BodyPlan::Flyer),
         mesh(puppet.Rigged().ToMesh()),
+        shadow(puppet.RiggedShadow().ToMesh()),
         graph(BuildGraph(design, puppet, hasRagdoll)),
         voice(SynthesizeVoice(std::string(NameOf(design.type)), design.voice)) {}
 };
@@ -135,6 +136,7 @@ class ActorBuilder {
 
   void AddFigure() {
     RiggedRenderer& figure = root.Add<RiggedRenderer>(cast.mesh);
+    figure.shadowMesh = cast.shadow;
     figure.bones = skeleton = AddSkeleton(root, puppet);
     root.Add<Animator>(cast.graph);
     root.Add<ActorStride>().drawnSpeed = design.strength.speed;

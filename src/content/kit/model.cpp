@@ -1,6 +1,7 @@
 #include "content/kit/model.h"
 
 #include <map>
+#include <set>
 #include <string_view>
 #include <unordered_map>
 
@@ -162,6 +163,32 @@ Model Model::Faceted() const {
 }
 
 Model Model::Subdivided(float maxEdge) const { return maxEdge > 0 ? Model(Subdivider(mesh, maxEdge).result) : *this; }
+
+Model Model::Coarsened(float cellSize) const {
+  Mesh coarse;
+  std::map<std::array<int, 3>, uint32_t> vertexOfCell;
+  std::vector<uint32_t> welded;
+  std::vector<float> members;
+  for (const Vertex& vertex : mesh.vertices) {
+    const Vec3 cell = vertex.position / cellSize;
+    const auto [entry, isNew] = vertexOfCell.try_emplace({FloorToInt(cell.x), FloorToInt(cell.y), FloorToInt(cell.z)}, members.size());
+    if (isNew) {
+      coarse.vertices.push_back(vertex);
+      members.push_back(0);
+    }
+    Vec3& mean = coarse.vertices[entry->second].position;
+    mean += (vertex.position - mean) / ++members[entry->second];
+    welded.push_back(entry->second);
+  }
+  std::set<std::array<uint32_t, 3>> triangles;
+  for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    std::array corners{welded[mesh.indices[i]], welded[mesh.indices[i + 1]], welded[mesh.indices[i + 2]]};
+    if (corners[0] == corners[1] || corners[1] == corners[2] || corners[2] == corners[0]) continue;
+    std::ranges::rotate(corners, std::ranges::min_element(corners));
+    if (triangles.insert(corners).second) coarse.indices.insert(coarse.indices.end(), corners.begin(), corners.end());
+  }
+  return Model(std::move(coarse));
+}
 
 Model Model::Mirrored() const { return *this + Scaled({-1, 1, 1}); }
 

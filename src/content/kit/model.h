@@ -34,6 +34,8 @@ class Model {
   [[nodiscard]] Model Faceted() const;
   // Splits triangles until no edge is longer, so that it can be dented or warped.
   [[nodiscard]] Model Subdivided(float maxEdge) const;
+  // Welds the vertices in each cube of a grid, which leaves its outline and little else: for a shadow.
+  [[nodiscard]] Model Coarsened(float cellSize) const;
   // Itself and its reflection across X = 0.
   [[nodiscard]] Model Mirrored() const;
   [[nodiscard]] Model Repeated(int count, Vec3 step) const;

@@ -54,6 +54,7 @@ class DrawList {
 
   // For Renderer::AddTo.
   const Pose& Eye() const { return eye; }
+  bool IsForShadows() const { return purpose == Purpose::Shadows; }
   void AddMesh(const Renderer& renderer, const Asset<Mesh>& mesh, std::span<const Ref<SceneObject>> bones = {});
   // Two-sided geometry in the world that is made anew for every view: four corners in turn a quad. All the quads of
   // a renderer are one draw call, and cast no shadow.

@@ -106,7 +106,7 @@ Bounds RiggedRenderer::WorldBounds() const {
 }
 
 void RiggedRenderer::AddTo(DrawList& list) const {
-  if (mesh && !bones.empty()) list.AddMesh(*this, mesh, bones);
+  if (mesh && !bones.empty()) list.AddMesh(*this, shadowMesh && list.IsForShadows() ? shadowMesh : mesh, bones);
 }
 
 }  // namespace engine

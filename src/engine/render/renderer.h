@@ -68,6 +68,7 @@ class MeshRenderer : public Renderer {
 class RiggedRenderer : public MeshRenderer {
  public:
   Refs<SceneObject> bones;
+  Asset<Mesh> shadowMesh;  // a plainer one on the same bones, to cast its shadow
 
   using MeshRenderer::MeshRenderer;
 

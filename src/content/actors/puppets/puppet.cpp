@@ -171,6 +171,14 @@ Model Puppet::Rigged() const {
   return whole;
 }
 
+Model Puppet::RiggedShadow() const {
+  constexpr float kFinestCell = 0.2f, kCellsInHeight = 10;
+  const float cell = std::max(Bulk().Size().y / kCellsInHeight, kFinestCell);
+  Model whole;
+  for (int index = 0; index < Count(bones); ++index) whole += bones[index].model.Coarsened(cell).OnBone(index);
+  return whole;
+}
+
 Model Puppet::Posed() const {
   std::vector<Pose> poses;
   Model whole;

@@ -89,6 +89,7 @@ class Puppet {
 
   // For a RiggedRenderer.
   Model Rigged() const;
+  Model RiggedShadow() const;
   // In one piece, with its arms a little out, for its icon.
   Model Posed() const;
 

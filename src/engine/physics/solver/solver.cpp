@@ -118,8 +118,29 @@ class Solver::Bullet : Machinery, public btDiscreteDynamicsWorld {
     info.m_erp = info.m_erp2 = std::min(kMendingRate * seconds, kMaxMending);
     performDiscreteCollisionDetection();
     calculateSimulationIslands();
-    solveConstraints(info);
+    SolveWithoutSleepingJoints(info);
   }
+
+ private:
+  // Bullet looks through every joint for each island that is awake, so a field of corpses would cost their square.
+  void SolveWithoutSleepingJoints(btContactSolverInfo& info) {
+    awakeIslands.assign(getNumCollisionObjects(), false);
+    for (int i = 0; i < getNumCollisionObjects(); ++i) {
+      const btCollisionObject& body = *m_collisionObjects[i];
+      if (body.getIslandTag() >= 0 && body.isActive()) awakeIslands[body.getIslandTag()] = true;
+    }
+    allJoints.copyFromArray(m_constraints);
+    m_constraints.resize(0);
+    for (int i = 0; i < allJoints.size(); ++i) {
+      const int island = std::max(allJoints[i]->getRigidBodyA().getIslandTag(), allJoints[i]->getRigidBodyB().getIslandTag());
+      if (island < 0 || awakeIslands[island]) m_constraints.push_back(allJoints[i]);
+    }
+    solveConstraints(info);
+    m_constraints.copyFromArray(allJoints);
+  }
+
+  std::vector<bool> awakeIslands;
+  btAlignedObjectArray<btTypedConstraint*> allJoints;
 };
 
 Solver::Solver(const CollisionRules& rules) : bullet(std::make_unique<Bullet>()) {
