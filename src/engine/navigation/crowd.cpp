@@ -43,6 +43,10 @@ void Crowd::Update() {
     }
     walker.Walk(Steer(figure, walker.WantedVelocity()), seconds);
   }
+  // Only now, or each ray would make physics catch up with every limb of those who had moved before it.
+  for (const Figure& figure : figures) {
+    if (figure.walks) figure.agent->walker->BringObjectAlong(seconds);
+  }
 }
 
 void Crowd::GatherFigures() {

@@ -108,15 +108,14 @@ void Walker::Walk(Vec2 chosenVelocity, float seconds) {
   if (velocity != Vec2()) {
     const Vec3 ahead = Here().point + Vec3{velocity.x, 0, velocity.y} * seconds;
     corridor.movePosition(&ahead.x, &area->query, &area->filter);
-  } else if (shown) {
-    return;
   }
-  ShowOnObject(seconds);
+  FeelForGround();
 }
 
-void Walker::ShowOnObject(float seconds) {
+void Walker::BringObjectAlong(float seconds) {
+  if (shown && velocity == Vec2()) return;
   const Spot here = Here();
-  const float ground = GroundHeight(here.point);
+  const float ground = footing.point.y - Dot(Level(footing.normal), Level(here.point - footing.point)) / footing.normal.y;
   const float height = shown ? MoveTowards(seenAt->y, ground, (kClimbSpeed + agent.speed) * seconds) : ground;
 
   Quat rotation = agent.Rotation();
@@ -131,13 +130,12 @@ void Walker::ShowOnObject(float seconds) {
 }
 
 // The mesh is only good to within a hand's breadth, which would show as floating or sunken feet.
-float Walker::GroundHeight(Vec3 onMesh) {
-  if (Distance(Level(footing.point), Level(onMesh)) > kFootingSpacing) {
-    const std::optional<RayHit> ground =
-        physics::CastRay({onMesh + kUp * kFootingReach, kDown}, 2 * kFootingReach, {agent.standsOn, Triggers::Ignore});
-    footing = ground && ground->normal.y > kFootingNormalY ? Footing{ground->point, ground->normal} : Footing{onMesh};
-  }
-  return footing.point.y - Dot(Level(footing.normal), Level(onMesh - footing.point)) / footing.normal.y;
+void Walker::FeelForGround() {
+  const Vec3 here = Here().point;
+  if (Distance(Level(footing.point), Level(here)) <= kFootingSpacing) return;
+  const std::optional<RayHit> ground =
+      physics::CastRay({here + kUp * kFootingReach, kDown}, 2 * kFootingReach, {agent.standsOn, Triggers::Ignore});
+  footing = ground && ground->normal.y > kFootingNormalY ? Footing{ground->point, ground->normal} : Footing{here};
 }
 
 }  // namespace engine::navigation

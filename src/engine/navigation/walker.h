@@ -28,8 +28,9 @@ class Walker {
   float RemainingDistance() const;
   // In a straight line.
   float DistanceToEnd() const;
-  // Accelerates towards that velocity, slides along the mesh, and brings its object along.
+  // Accelerates towards that velocity, slides along the mesh, and feels for the ground there.
   void Walk(Vec2 chosenVelocity, float seconds);
+  void BringObjectAlong(float seconds);
 
  private:
   // The ground under it, which is followed between one ray and the next.
@@ -40,8 +41,7 @@ class Walker {
 
   void FindPlace();
   Spot Here() const;
-  float GroundHeight(Vec3 onMesh);
-  void ShowOnObject(float seconds);
+  void FeelForGround();
 
   NavigationAgent& agent;
   std::shared_ptr<WalkableArea> area;
