@@ -9,7 +9,7 @@ namespace {
 constexpr int kGridSide = 64;
 constexpr int kNobody = -1;
 // Searches that are put off are made in the next frames, which spreads those of a crowd that woke together.
-constexpr int kRoutesPerFrame = 24;
+constexpr int kSpareRoutes = 8;  // a frame, beyond what it takes for everybody to have their turn
 
 constexpr float kComfort = 0.5f;   // the gap at which it starts to give way
 constexpr float kSidestep = 0.8f;  // the share of the speed that it gives up that goes sideways instead
@@ -33,7 +33,7 @@ void Crowd::Update() {
   if (seconds == 0) return;
   GatherFigures();
   SortIntoCells();
-  int routesLeft = kRoutesPerFrame;
+  int routesLeft = kSpareRoutes + FloorToInt(Count(figures) * seconds / Walker::kRouteInterval);
   for (const Figure& figure : figures) {
     if (!figure.walks) continue;
     Walker& walker = *figure.agent->walker;

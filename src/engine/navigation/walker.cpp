@@ -6,8 +6,7 @@ namespace engine::navigation {
 namespace {
 
 constexpr Vec3 kPlacingReach{1.5f, 1, 1.5f};
-constexpr float kRouteInterval = 0.4f;  // seconds between searches for a destination that drifts
-constexpr float kDestinationJump = 4;   // one that has moved further is searched for at once
+constexpr float kDestinationJump = 4;   // a destination that has moved further is searched for at once
 constexpr float kArrivalDistance = 0.05f;
 constexpr float kFacingSpeed = 0.5f;     // m/s; any slower and it keeps facing the way it did
 constexpr float kFootingSpacing = 0.3f;  // metres walked between rays

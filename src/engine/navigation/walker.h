@@ -10,6 +10,8 @@ namespace engine::navigation {
 // One agent's place on the mesh and its way to its destination. Velocities are level: (x, z).
 class Walker {
  public:
+  static constexpr float kRouteInterval = 0.4f;  // seconds between searches for a destination that drifts
+
   Vec2 velocity;
   std::optional<Vec3> destination;
   PathStatus status = PathStatus::Invalid;

@@ -184,7 +184,7 @@ Model Puppet::Posed() const {
   Model whole;
   for (const Bone& bone : bones) {
     Pose pose{bone.pivot};
-    if (bone.limb == Limb::UpperArm) pose.rotation = Euler(-12, 0, 24 * bone.side);
+    if (bone.limb == Limb::UpperArm) pose.rotation = Euler(-12, 45 * bone.side, 24 * bone.side);
     if (bone.limb == Limb::Forearm) pose.rotation = Euler(-60, 0, 0);
     if (bone.limb == Limb::Jaw) pose.rotation = Euler(16, 0, 0);
     if (bone.parent >= 0) {
