@@ -171,7 +171,8 @@ Model Model::Coarsened(float cellSize) const {
   std::vector<float> members;
   for (const Vertex& vertex : mesh.vertices) {
     const Vec3 cell = vertex.position / cellSize;
-    const auto [entry, isNew] = vertexOfCell.try_emplace({FloorToInt(cell.x), FloorToInt(cell.y), FloorToInt(cell.z)}, members.size());
+    const auto [entry, isNew] =
+        vertexOfCell.try_emplace({FloorToInt(cell.x), FloorToInt(cell.y), FloorToInt(cell.z)}, members.size());
     if (isNew) {
       coarse.vertices.push_back(vertex);
       members.push_back(0);

@@ -6,7 +6,7 @@ namespace engine::navigation {
 namespace {
 
 constexpr Vec3 kPlacingReach{1.5f, 1, 1.5f};
-constexpr float kDestinationJump = 4;   // a destination that has moved further is searched for at once
+constexpr float kDestinationJump = 4;  // a destination that has moved further is searched for at once
 constexpr float kArrivalDistance = 0.05f;
 constexpr float kFacingSpeed = 0.5f;     // m/s; any slower and it keeps facing the way it did
 constexpr float kFootingSpacing = 0.3f;  // metres walked between rays
@@ -114,7 +114,8 @@ void Walker::Walk(Vec2 chosenVelocity, float seconds) {
 void Walker::BringObjectAlong(float seconds) {
   if (shown && velocity == Vec2()) return;
   const Spot here = Here();
-  const float ground = footing.point.y - Dot(Level(footing.normal), Level(here.point - footing.point)) / footing.normal.y;
+  const float ground =
+      footing.point.y - Dot(Level(footing.normal), Level(here.point - footing.point)) / footing.normal.y;
   const float height = shown ? MoveTowards(seenAt->y, ground, (kClimbSpeed + agent.speed) * seconds) : ground;
 
   Quat rotation = agent.Rotation();

@@ -27,8 +27,8 @@ Puppet CaptainAcorn() {
                       Horn({{0, 0.2f, 0}, {0, 0.34f, -0.02f}, {0.06f, 0.42f, -0.08f}}, 0.05f, kWalnut, 0.03f)}
                     .Turned({-12, 0, 0})
                     .At(kUp * 0.16f)},
-       .chest = {Leaf({0, 0.3f, -0.2f}, {0, -0.9f, -0.5f}, 0.85f, kGrass),
-                 Hoop(0.19f, 0.055f, kGrass, 8).At(kUp * 0.27f),
+       .chest = {Leaf({0, 0.3f, -0.2f}, {0, -0.9f, -0.5f}, 0.85f, kTangerine),
+                 Hoop(0.19f, 0.055f, kTangerine, 8).At(kUp * 0.27f),
                  Coin(0.11f, 0.05f, kSignalYellow, 5).At({0, 0.03f, 0.26f})},
        .hips = Hoop(0.27f, 0.05f, kWalnut, 8).Scaled({1.05f, 1, 0.85f}).At(kUp * 0.07f),
        .right = {Handle(0.15f, kWalnut), Slab({0.06f, 0.3f, 0.06f}, kSignalYellow).At(kForward * 0.14f),

@@ -32,10 +32,11 @@ Puppet StiltSpider(Coat coat) {
   constexpr Vec3 kAbdomen{0.45f, 0.42f, 0.52f};
   Puppet spider(Crawler, {0, 1.55f, 0}, Orb(0.36f, coat.main, 10));
   spider
-      .Head({0, 1.62f, 0.15f},
-            {Orb(0.42f, coat.main, 12).At({0, 0.1f, 0.12f}), Eye(0.27f, coat.accent).At({0, 0.16f, 0.4f}), Blob({0.045f, 0.11f, 0.03f}, kInk, 6).At({0, 0.15f, 0.615f}),
-             Eye(0.08f).At({0.3f, 0.3f, 0.34f}).Mirrored(),
-             Horn({{0.15f, -0.15f, 0.38f}, {0.18f, -0.34f, 0.5f}, {0.07f, -0.55f, 0.48f}}, 0.08f, kCream).Mirrored()})
+      .Head(
+          {0, 1.62f, 0.15f},
+          {Orb(0.42f, coat.main, 12).At({0, 0.1f, 0.12f}), Eye(0.27f, coat.accent).At({0, 0.16f, 0.4f}),
+           Blob({0.045f, 0.11f, 0.03f}, kInk, 6).At({0, 0.15f, 0.615f}), Eye(0.08f).At({0.3f, 0.3f, 0.34f}).Mirrored(),
+           Horn({{0.15f, -0.15f, 0.38f}, {0.18f, -0.34f, 0.5f}, {0.07f, -0.55f, 0.48f}}, 0.08f, kCream).Mirrored()})
       .Tail({0, 1.6f, -0.2f},
             Model{Blob(kAbdomen, coat.trim), Studded(kAbdomen, Dab(0.11f, coat.accent), 14)}.At({0, 0.18f, -0.42f}));
   for (const float z : {0.16f, 0.f, -0.16f}) {

@@ -20,7 +20,8 @@ Model Volcano() {
 
 Model Candles() {
   const Model candle{Drum(0.06f, 0.4f, kCream, 6).At(kUp * 0.15f), Flame(0.32f).At(kUp * 0.34f)};
-  return {Slab({0.64f, 0.05f, 0.16f}, kBrass).At(kDown * 0.08f), candle.Scaled(1.3f), candle.At({0.24f, -0.05f, 0}).Mirrored()};
+  return {Slab({0.64f, 0.05f, 0.16f}, kBrass).At(kDown * 0.08f), candle.Scaled(1.3f),
+          candle.At({0.24f, -0.05f, 0}).Mirrored()};
 }
 
 Model Firecracker() {

@@ -132,7 +132,8 @@ class Solver::Bullet : Machinery, public btDiscreteDynamicsWorld {
     allJoints.copyFromArray(m_constraints);
     m_constraints.resize(0);
     for (int i = 0; i < allJoints.size(); ++i) {
-      const int island = std::max(allJoints[i]->getRigidBodyA().getIslandTag(), allJoints[i]->getRigidBodyB().getIslandTag());
+      const int island =
+          std::max(allJoints[i]->getRigidBodyA().getIslandTag(), allJoints[i]->getRigidBodyB().getIslandTag());
       if (island < 0 || awakeIslands[island]) m_constraints.push_back(allJoints[i]);
     }
     solveConstraints(info);
