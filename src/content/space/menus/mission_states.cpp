@@ -24,6 +24,14 @@ Asset<GameState> states::Paused() { return StateOf<Phase::Paused>(); }
 Asset<GameState> states::InMenu() { return StateOf<Phase::InMenu>(); }
 Asset<GameState> states::Ended() { return StateOf<Phase::Ended>(); }
 
+GameAgentManager& AgentManagerOf(const Scene& scene) {
+  Ref<GameAgentManager> found;
+  for (const SceneObject& root : Alive(scene.Roots())) {
+    if (!found) found = root.Get<GameAgentManager>();
+  }
+  return *found;
+}
+
 GameStateManager& AddMissionStates(Scene& scene) {
   const bool flownByMouse = PlatformChecker::IsPCPlatform();
   SceneObject& object = scene.Add("Game States");
@@ -39,10 +47,7 @@ GameStateManager& AddMissionStates(Scene& scene) {
 
   auto& hud = object.Add<GameStateHUDEnabler>();
   hud.HUDActiveGameStates = {states::Gameplay()};
-  for (SceneObject& root : Alive(scene.Roots())) {
-    if (const Ref<GameAgentManager> agents = root.Get<GameAgentManager>())
-      agents->onFocusedVehicleChanged.Listen(hud, &GameStateHUDEnabler::SetVehicle);
-  }
+  AgentManagerOf(scene).onFocusedVehicleChanged.Listen(hud, &GameStateHUDEnabler::SetVehicle);
   return manager;
 }
 

@@ -4,8 +4,9 @@
 #include "content/space/space.h"
 
 namespace game::Ulvard::Terrolan {
+class GameAgentManager;
 class GeneralInput;
-}
+}  // namespace game::Ulvard::Terrolan
 
 namespace content::space {
 
@@ -16,6 +17,9 @@ Asset<GameState> Paused();     // frozen, under the pause menu
 Asset<GameState> InMenu();     // frozen, under any other menu
 Asset<GameState> Ended();      // won or lost: time runs, and the cursor is free
 }  // namespace states
+
+// For wiring a scene that is still being built, whose managers are not yet awake.
+GameAgentManager& AgentManagerOf(const Scene& scene);
 
 // The manager of those states, which starts in Gameplay, and what shows the player's HUD in that state alone. Call it
 // after AddCombatManagers.

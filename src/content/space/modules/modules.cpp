@@ -3,6 +3,7 @@
 #include "content/space/effects/combat_sounds.h"
 #include "content/space/modules/module_kit.h"
 #include "content/space/modules/module_looks.h"
+#include "content/space/modules/ship_power.h"
 
 namespace content::space {
 namespace {
@@ -162,8 +163,9 @@ SceneObject& modules::RaiderShield() {
 Refs<Module> ModuleCatalogue() {
   using namespace modules;
   Refs<Module> catalogue;
-  for (const auto make : {PulseCannon, Autocannon, IonBurster, Thumper, CuttingBeam, PulseLance, SeekerRack, SwarmPod,
-                          TwinTurret, BeamTurret, MissileBattery, QuickShield, HeavyShield, FortressShield}) {
+  for (const auto make :
+       {PulseCannon, Autocannon, IonBurster, Thumper, CuttingBeam, PulseLance, SeekerRack, SwarmPod, TwinTurret,
+        BeamTurret, MissileBattery, QuickShield, HeavyShield, FortressShield, ArcRepeater, ArcBeam, FluxShield}) {
     catalogue.push_back(make().Get<Module>());
   }
   return catalogue;

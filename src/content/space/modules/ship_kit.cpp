@@ -26,6 +26,7 @@
 #include "content/space/effects/energy.h"
 #include "content/space/effects/explosions.h"
 #include "content/space/effects/shots.h"
+#include "content/space/hud/holograms.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/assets.h"
 
@@ -129,6 +130,7 @@ Trackable& AddTrackable(SceneObject& ship, Asset<TrackableType> type, Asset<Team
   trackable.trackableType = std::move(type);
   trackable.SetTeam(team);
   trackable.variables = {LinkableVariable::Stored(kLabelKey, trackable.label)};
+  if (!hologram) hologram = HologramOf(ship, trackable.label);
   if (hologram) trackable.variables.push_back(LinkableVariable::Stored(kHologramKey, Ref<Entity>(hologram)));
   if (const Ref<Health> health = ship.Get<Health>()) {
     trackable.variables.push_back(FractionOf(kHealthKey, *health, health_types::Hull()));
