@@ -1,9 +1,11 @@
+#include "combat/damage/damage_receiver.h"
 #include "combat/damage/damageable.h"
 #include "combat/gimbals/gimbal_controls.h"
 #include "combat/origin/floating_origin_manager.h"
 #include "combat/pooling/object_pool.h"
 #include "combat/pooling/pool_manager.h"
 #include "combat/projectiles/projectile.h"
+#include "combat/resources/resource_container_fill_bar.h"
 #include "combat/rumble/add_rumble.h"
 #include "combat/rumble/shaker.h"
 #include "combat/rumble/trn_rumble_manager.h"
@@ -11,6 +13,7 @@
 #include "combat/utilities/presentation.h"
 #include "combat/utilities/spawners.h"
 #include "combat/utilities/timer.h"
+#include "content/install.h"
 #include "content/space/mission_extras.h"
 #include "engine/audio/sound_source.h"
 #include "engine/input/input_events.h"
@@ -147,7 +150,7 @@ TEST_F(ServicesTest, SmallHelpersPlaceAndTuneTheirObjects) {
 class MissionExtrasTest : public WorldTest {
  protected:
   MissionExtrasTest() {
-    InstallCombat();
+    Install();
     scenes::Register("Range", [](Scene& scene) {
       AddCombatManagers(scene, true);
       AddOpeningFade(scene, "Range");
@@ -175,10 +178,27 @@ TEST_F(MissionExtrasTest, TheDeckGunShootsDownADroneThatComesBack) {
   FireFor(2);
   EXPECT_FALSE(Find<CanvasGroupFader>());
   EXPECT_FALSE(drone.IsActive());
-  EXPECT_EQ(FindNamed("Time")->Get<Text>()->text, "00:08");
+  EXPECT_EQ(FindNamed("Countdown")->FindChild("Side")->FindChild("Reading")->Get<Text>()->text, "00:08");
   RunFor(8.5);
   EXPECT_EQ(drone.Get<Damageable>()->CurrentHealthFraction(), 1);
   EXPECT_FALSE(FindNamed("Countdown"));
+}
+
+TEST_F(MissionExtrasTest, TheRailStrikesAtOnceAndANearbyShipReadsWhatIsLeft) {
+  EXPECT_FALSE(FindNamed("Drone Health"));
+  Build(
+      [](SceneObject& ship) {
+        ship.Add<Body>(BodySettings{.gravity = false});
+        ship.Add<SphereCollider>(5);
+        ship.Add<DamageReceiver>();
+      },
+      kUp * 50.f);
+  input::Push(KeyEvent{Key::C, true});
+  RunFrames(3);
+  Find<TriggerablesManager>()->TriggerOnce(0);
+  RunFrames();
+  EXPECT_EQ(FindNamed("Drone Health")->GetInChildren<Text>()->text, "15");
+  EXPECT_LT(Find<ResourceContainerFillBar>()->fillBarImage->fillAmount, 0.1f);
 }
 
 TEST_F(MissionExtrasTest, TheMouseSwingsTheGunRoundToAWreckThatBreaksUp) {

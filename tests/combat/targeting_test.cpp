@@ -83,15 +83,16 @@ TEST_F(TargetingTest, KeysCycleThroughEnemiesOnly) {
 TEST_F(TargetingTest, ALockBuildsWhileTheTargetStaysAheadAndBreaksWhenItLeaves) {
   const Ref<Trackable> raider = Raider(kForward * 500.f);
   TargetLocker& locker = *own.GetInChildren<TargetLocker>();
-  auto& sounds = own.Add<TargetLockerSoundEffectsController>();
-  sounds.lockedAudioSource = locker.lockedAudio;
-  locker.onLocked.Listen(sounds, [&] { sounds.OnLockStateChanged(locker.State()); });
+  locker.Get<Module>()->onOwnedByPlayer.Raise();
+  const auto& sounds = *locker.GetInChildren<TargetLockerSoundEffectsController>();
   RunFor(locker.lockingTime / 2);
   EXPECT_EQ(locker.State(), LockState::Locking);
   EXPECT_NEAR(locker.CurrentLockAmount(), 0.5f, 0.06f);
+  EXPECT_TRUE(sounds.lockingAudioSource->IsPlaying());
   RunFor(locker.lockingTime / 2 + 0.1);
   EXPECT_EQ(locker.State(), LockState::Locked);
-  EXPECT_TRUE(locker.lockedAudio->IsPlaying());
+  EXPECT_FALSE(sounds.lockingAudioSource->IsPlaying());
+  EXPECT_TRUE(sounds.lockedAudioSource->IsPlaying());
 
   raider->Object().SetPosition({300, 0, 500});
   RunFrames();

@@ -42,6 +42,7 @@ void Damageable::Restore(bool reset) {
 
 Getter Damageable::FindGetter(std::string_view name) {
   if (name == "CurrentHealth") return [this](const GetterValue&) { return CurrentHealth(); };
+  if (name == "WholeHealth") return [this](const GetterValue&) { return TruncateToInt(std::ceil(currentHealth)); };
   if (name == "CurrentHealthFraction") return [this](const GetterValue&) { return CurrentHealthFraction(); };
   if (name == "Destroyed") return [this](const GetterValue&) { return Destroyed(); };
   return nullptr;

@@ -6,7 +6,7 @@
 namespace game::Ulvard::Terrolan {
 
 // A pool of one kind of health. Once destroyed it ignores damage and healing until it is restored or enabled again.
-// Its named getters are "CurrentHealth", "CurrentHealthFraction" and "Destroyed".
+// Its named getters are "CurrentHealth", "WholeHealth" (rounded up), "CurrentHealthFraction" and "Destroyed".
 class Damageable : public Component, public NamedGetters {
  public:
   std::string damageableID;

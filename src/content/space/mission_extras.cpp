@@ -1,24 +1,22 @@
 #include "content/space/mission_extras.h"
 
+#include "combat/damage/area_effects.h"
 #include "combat/damage/damage_receiver.h"
 #include "combat/damage/damageable.h"
-#include "combat/gimbals/gimbal_controller.h"
-#include "combat/gimbals/gimbal_controls.h"
+#include "combat/input/event_inputs.h"
 #include "combat/origin/floating_origin_object.h"
-#include "combat/triggers/triggerables_manager.h"
 #include "combat/utilities/placement.h"
 #include "combat/utilities/platform_checker.h"
 #include "combat/utilities/presentation.h"
 #include "combat/utilities/spawners.h"
 #include "combat/utilities/timer.h"
-#include "combat/weapons/gun_weapon.h"
+#include "combat/variables/linkable_variable_display.h"
 #include "content/kit/effects.h"
 #include "content/kit/materials.h"
+#include "content/kit/model.h"
 #include "content/kit/screen.h"
 #include "content/kit/synth.h"
 #include "content/space/effects/explosions.h"
-#include "content/space/modules/module_kit.h"
-#include "content/space/modules/module_looks.h"
 #include "content/space/modules/ship_kit.h"
 #include "engine/core/random.h"
 #include "engine/physics/body.h"
@@ -64,6 +62,40 @@ Model DroneModel() {
   return {target, pod.Ringed(3, kForward)};
 }
 
+// Readable from both sides, and hidden at first. `wire` is given the text of each side.
+SceneObject& AddSign(SceneObject& parent, std::string name, Vec3 position, const std::function<void(Text&)>& wire) {
+  SceneObject& sign = parent.AddChild(std::move(name), position);
+  sign.SetActive(false);
+  for (const float heading : {0.f, 180.f}) {
+    SceneObject& side = sign.AddChild("Side", Euler(0, heading, 0) * kBack * 0.2f, {0, heading, 0});
+    side.Add<Canvas>().space = Canvas::Space::World;
+    side.SetLocalScale(Vec3(0.08f));
+    AddImage(side, "Face", Sized({170, 70}), nullptr, kPanel.WithAlpha(1)).cornerRadius = 16;
+    wire(AddText(side, "Reading", Sized({160, 60}), "", {.size = 52, .color = kAccent, .bold = true}));
+  }
+  return sign;
+}
+
+// Shows what is left of the drone while a ship is near enough to read it.
+void AddHealthSign(SceneObject& drone, Damageable& health) {
+  constexpr float kReadingDistance = 200;
+  SceneObject& sign = AddSign(drone, "Drone Health", kUp * 11.f, [&health](Text& text) {
+    auto& display = text.Object().Add<LinkableVariableDisplay>();
+    display.variable = LinkableVariable::Linked(kHealthKey, LinkableVariableType::Int, health, "WholeHealth");
+    display.text = text;
+  });
+
+  SceneObject& sensor = drone.AddChild("Sensor");
+  sensor.Add<SetLayer>().layerName = "Ignore Rays";
+  auto& scanner = sensor.Add<DamageReceiverScanner>();
+  scanner.scannerTriggerCollider = sensor.Add<SphereCollider>(kReadingDistance);
+  scanner.scannerTriggerCollider->SetTrigger();
+  const auto refresh = [&sign, &scanner] { sign.SetActive(!scanner.DamageReceiversInRange().empty()); };
+  scanner.onDamageReceiverDetected.Listen(sign, refresh);
+  scanner.onDamageReceiverUndetected.Listen(sign, refresh);
+  health.onRestored.Listen(sign, refresh);
+}
+
 void BuildDrone(SceneObject& drone) {
   AddModel(drone, SharedMesh("Practice Drone", DroneModel));
   drone.Add<SphereCollider>(5);
@@ -75,23 +107,18 @@ void BuildDrone(SceneObject& drone) {
       LinkableVariable::Stored(kLabelKey, trackable.label),
       LinkableVariable::Linked(kHealthKey, LinkableVariableType::Float, health, "CurrentHealthFraction")};
   trackable.FillFromHierarchy();
+  AddHealthSign(drone, health);
 }
 
-// Counts down, readable from both sides, while the drone is away.
+// Counts down while the drone is away.
 Timer& AddCountdown(SceneObject& post) {
   auto& timer = post.Add<Timer>();
   timer.duration = kDroneRespawnTime;
-  for (const float heading : {0.f, 180.f}) {
-    SceneObject& sign = post.AddChild("Countdown", Euler(0, heading, 0) * kBack * 0.2f, {0, heading, 0});
-    sign.Add<Canvas>().space = Canvas::Space::World;
-    sign.SetLocalScale(Vec3(0.08f));
-    sign.SetActive(false);
-    AddImage(sign, "Face", Sized({170, 70}), nullptr, kPanel.WithAlpha(1)).cornerRadius = 16;
-    Text& text = AddText(sign, "Time", Sized({160, 60}), "", {.size = 52, .color = kAccent, .bold = true});
+  SceneObject& sign = AddSign(post, "Countdown", kZero, [&timer](Text& text) {
     timer.onTimerDisplayUpdated.Listen(text, [&text](const std::string& left) { text.text = left; });
-    timer.onTimerStarted.Listen(sign, [&sign] { sign.SetActive(true); });
-    timer.onTimerFinished.Listen(sign, [&sign] { sign.SetActive(false); });
-  }
+  });
+  timer.onTimerStarted.Listen(sign, [&sign] { sign.SetActive(true); });
+  timer.onTimerFinished.Listen(sign, [&sign] { sign.SetActive(false); });
   return timer;
 }
 
@@ -177,49 +204,6 @@ vec4 Shade(Fragment f) {
 
 }  // namespace
 
-Asset<VehicleClass> DeckGunClass() {
-  static const auto deckGun = MakeAsset(VehicleClass{"Deck Gun"});
-  return deckGun;
-}
-
-Vehicle& AddDeckGun(SceneObject& parent, Vec3 position, float heading) {
-  SceneObject& gun = parent.AddChild("Deck Gun", position, {0, heading, 0});
-  AddModel(gun, SharedMesh("Turret Base", module_looks::TurretBase));
-  gun.Add<Body>(BodySettings{.gravity = false, .kinematic = true});
-  gun.Add<SphereCollider>(2.4f, kUp * 1.4f);
-  SceneObject& yoke = gun.AddChild("Deck Gun Yoke");
-  AddModel(yoke, SharedMesh("Deck Gun Yoke", [] { return module_looks::TurretYoke(kSignalYellow); }));
-  SceneObject& head = yoke.AddChild("Deck Gun Head", module_looks::kTurretTrunnion);
-  AddModel(head, SharedMesh("Deck Gun Head", [] { return module_looks::TwinGunHead(kSignalYellow); }));
-  GunWeapon& barrels = AddGun(head, {.bolt = {"Deck Gun Bolt", kSignalYellow, 30, 30, 800, 1500, 0.35f, 12},
-                                     .muzzles = {{-0.65f, 0, 5.3f}, {0.65f, 0, 5.3f}}});
-  head.Add<Module>();
-
-  Vehicle& vehicle = gun.Add<Vehicle>();
-  vehicle.label = "Deck Gun";
-  vehicle.description = "Twin barrels for whoever stays behind.";
-  vehicle.vehicleClass = DeckGunClass();
-  for (IRootTransformUser& unit : Alive(barrels.GetAllInChildren<IRootTransformUser>())) unit.SetRootTransform(gun);
-  gun.Add<TriggerablesManager>();
-
-  // It is bolted down, so it turns with what it stands on.
-  auto& gimbal = gun.Add<TargetingGimbal>();
-  gimbal.FillFromHierarchy();
-  gimbal.horizontalPivot = yoke;
-  gimbal.verticalPivot = head;
-  gimbal.minVerticalPivotAngle = -80;
-  gimbal.maxVerticalPivotAngle = 8;
-  gimbal.unparentAndFollowPosition = false;
-  return vehicle;
-}
-
-GimbalControls& AddDeckGunControls(SceneObject& input) {
-  auto& controls = input.Add<GimbalControls>();
-  controls.specifyCompatibleVehicleClasses = true;
-  controls.compatibleVehicleClasses = {DeckGunClass()};
-  return controls;
-}
-
 SceneObject& AddPracticeDrone(Scene& scene, Vec3 position) {
   SceneObject& post = AddFloatingRoot(scene, "Practice Post", position);
   Timer& countdown = AddCountdown(post);
@@ -284,6 +268,10 @@ void AddOpeningFade(Scene& scene, std::string title) {
   fader.startAlpha = 1;
   fader.animationLength = 1.6f;
   curtain.Add<DeactivateAfterLifetime>().lifeTime = fader.animationLength;
+
+  auto& skip = curtain.Add<CustomInputGeneric>().inputItems.emplace_back();
+  skip.customInput = {"Opening", "Skip", Key::Space};
+  skip.onInputDown.Listen(curtain, [&curtain] { curtain.SetActive(false); });
 }
 
 void ShowOnlyOnTouch(Scene& scene, Refs<SceneObject> touchControls) {

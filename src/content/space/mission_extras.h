@@ -18,7 +18,7 @@ Asset<VehicleClass> DeckGunClass();
 // A gun that a pilot can man, standing on `parent`. It is a Vehicle with a TargetingGimbal, whose vertical pivot
 // "Deck Gun Head" carries the guns on trigger 0 and is the place for a camera's anchor.
 Vehicle& AddDeckGun(SceneObject& parent, Vec3 position, float heading = 0);
-// What turns it: call this on a child of the player's agent.
+// What turns it and changes its barrels: call this on a child of the player's agent.
 GimbalControls& AddDeckGunControls(SceneObject& input);
 
 // A drone to warm the guns on. Shot down, it comes back, and its post shows how long that will take.
@@ -30,7 +30,7 @@ SceneObject& AddWreck(Scene& scene, Vec3 position, Vec3 angles);
 // A shimmering column of light that marks where a pilot on foot can get in.
 SceneObject& AddBoardingLight(SceneObject& parent, Vec3 position);
 
-// Fades the scene in from black, behind a title.
+// Fades the scene in from black, behind a title that the space bar skips.
 void AddOpeningFade(Scene& scene, std::string title);
 // Shows these only on a phone.
 void ShowOnlyOnTouch(Scene& scene, Refs<SceneObject> touchControls);

@@ -10,6 +10,7 @@
 #include "combat/units/beam_hit_effect_controller.h"
 #include "combat/units/beam_weapon_unit.h"
 #include "combat/units/projectile_weapon_unit.h"
+#include "combat/utilities/presentation.h"
 #include "combat/weapons/gun_weapon.h"
 #include "combat/weapons/missile_weapon.h"
 #include "content/kit/effects.h"
@@ -90,13 +91,18 @@ SoundSource& AddCockpitSound(SceneObject& object, Asset<SoundClip> clip) {
 
 // Only the player's own launcher is heard to lock.
 void AddLockSounds(Module& owner, TargetLocker& locker) {
-  locker.lockingAudio = AddCockpitSound(locker.Object(), combat_sounds::Locking());
-  locker.lockingAudio->loops = true;
-  locker.lockedAudio = AddCockpitSound(locker.Object(), combat_sounds::Locked());
-  locker.SetAudioEnabled(false);
-  owner.onOwnedByPlayer.Listen(locker, [&locker] { locker.SetAudioEnabled(true); });
-  owner.onOwnedByAI.Listen(locker, [&locker] { locker.SetAudioEnabled(false); });
-  owner.onNoOwner.Listen(locker, [&locker] { locker.SetAudioEnabled(false); });
+  SceneObject& speaker = locker.Object().AddChild("Lock Speaker");
+  speaker.SetActive(false);
+  auto& sounds = speaker.Add<TargetLockerSoundEffectsController>();
+  sounds.lockingAudioSource = AddCockpitSound(speaker, combat_sounds::Locking());
+  sounds.lockingAudioSource->loops = true;
+  sounds.lockedAudioSource = AddCockpitSound(speaker, combat_sounds::Locked());
+  for (Signal<>* change : {&locker.onNoLock, &locker.onLocking, &locker.onLocked})
+    change->Listen(sounds, [&sounds, &locker] { sounds.OnLockStateChanged(locker.State()); });
+
+  owner.onOwnedByPlayer.Listen(speaker, [&speaker] { speaker.SetActive(true); });
+  for (Signal<>* change : {&owner.onOwnedByAI, &owner.onNoOwner})
+    change->Listen(speaker, [&speaker] { speaker.SetActive(false); });
 }
 
 void AddBeamLooks(BeamWeaponUnit& beam, const BeamDesign& design) {
@@ -115,8 +121,13 @@ void AddBeamLooks(BeamWeaponUnit& beam, const BeamDesign& design) {
   beam.onBeamStopped.Listen(line, [&line] { line.SetEnabled(false); });
 
   beam.beamStartedAudio = AddFarSound(object, combat_sounds::BeamIgnite());
-  beam.beamActiveAudio = AddFarSound(object, combat_sounds::BeamHum());
   beam.beamStoppedAudio = AddFarSound(object, combat_sounds::BeamFade());
+  // Its hum winds up and down with it.
+  SceneObject& hum = object.AddChild("Hum");
+  beam.beamActiveAudio = AddFarSound(hum, combat_sounds::BeamHum());
+  auto& winding = hum.Add<AudioController>();
+  winding.minPitch = 0.5f;
+  beam.onBeamLevelSet.Listen(winding, &AudioController::SetPitchAmount);
 }
 
 }  // namespace
