@@ -9,6 +9,7 @@ namespace {
 constexpr float kCenterRayClearance = 1;  // metres
 constexpr float kFollowingGap = 2;        // metres
 constexpr float kIdleLaneUrgency = 0.2f;
+const Quat kQuarterTurnRight = AngleAxis(90, kUp);
 
 }  // namespace
 
@@ -42,7 +43,7 @@ void RaceAIControl::ForwardMove() {
   LookAhead();
   SetVertical(SpeedError(DesiredSpeed()));
   ChangeLane();
-  const Vec3 HorizontalOffset = Euler(0, 90, 0) * TargetPoint.Direction * CurrentHorizontalOffset;
+  const Vec3 HorizontalOffset = kQuarterTurnRight * TargetPoint.Direction * CurrentHorizontalOffset;
   SteerBy(LookAngle(TargetPoint.Position + HorizontalOffset));
   CheckStuck();
 }

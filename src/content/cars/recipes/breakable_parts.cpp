@@ -83,6 +83,7 @@ LightObject& AddLamp(SceneObject& root, const Piece& lens) {
 void AddPanel(SceneObject& root, const Panel& panel) {
   MeshRenderer& view = AddPiece(root, panel.name, panel.piece, CarPaint());
   view.Object().SetLayer(root.Layer());
+  view.Object().tag = tag::kBuildings;  // so that erasing the map also clears one that was torn off
   AddLooseCollider(view);
   if (panel.window.mesh) AddPane(view.Object(), panel.window, panel.piece.center);
 

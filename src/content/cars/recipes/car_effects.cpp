@@ -14,6 +14,7 @@ namespace {
 using namespace palette;
 
 constexpr float kNearHearing = 6, kFarHearing = 140;  // metres
+constexpr LayerMask kCreatures = LayerMask::Of({layer::kEnemy, layer::kRagdoll, layer::kCharacter});
 
 SoundSource& Carrying(SoundSource& source) {
   source.minDistance = kNearHearing;
@@ -27,9 +28,8 @@ void AddContactSounds(VehicleSFX& sfx) {
   sfx.FrictionEffectSourceRef->playsWhenEnabled = false;
   sfx.DefaultFrictionClip = sounds::Scrape();
   sfx.DefaultCollisionClip = sounds::Crash();
-  const LayerMask creatures = LayerMask::Of({layer::kEnemy, layer::kRagdoll, layer::kCharacter});
-  sfx.CollisionEvents = {{sounds::Thud(), creatures, 0, kInfinity}, {sounds::Thud(), kAllLayers, 0, 5}};
-  sfx.FrictionEvents = {{sounds::GrassRoll(), creatures, 0, kInfinity}};
+  sfx.CollisionEvents = {{sounds::Thud(), kCreatures, 0, kInfinity}, {sounds::Thud(), kAllLayers, 0, 5}};
+  sfx.FrictionEvents = {{sounds::GrassRoll(), kCreatures, 0, kInfinity}};
 }
 
 void AddEngineSounds(CarSFX& sfx, const CarDesign& design) {
@@ -67,8 +67,7 @@ void AddContactEffects(VehicleVFX& vfx) {
   vfx.TrailRef = Instantiate(Prototype("Skid Mark", BuildSkidMark), {.parent = object})->Get<TrailRenderer>();
   vfx.DefaultCollisionParticles = OnDemand(AddSparks(object, 1));
   vfx.DefaultCollisionParticles->settings.shape = ParticleSettings::Shape::Sphere;
-  const LayerMask creatures = LayerMask::Of({layer::kEnemy, layer::kRagdoll, layer::kCharacter});
-  vfx.CollisionParticlesList = {{OnDemand(AddDustPuff(object, 0.4f, kCream)), creatures, 0, kInfinity}};
+  vfx.CollisionParticlesList = {{OnDemand(AddDustPuff(object, 0.4f, kCream)), kCreatures, 0, kInfinity}};
 }
 
 // The flames are in the pipe's space, so that they keep their shape at any speed.

@@ -29,6 +29,7 @@ void AddWheelModel(Drosk::Wheel& wheel, const Axle& axle) {
   AddModel(model, axle.wheel);
   model.Add<MeshCollider>(axle.wheel, true).SetEnabled(false);
   wheel.WheelView->SetLayerOfTree(layer::kGarbage);
+  wheel.WheelView->tag = tag::kBuildings;  // so that erasing the map also clears one that was lost
   if (axle.WheelCount() == 1 || axle.steering == 0) return;
 
   const auto caliper = [] { return Box({0.8f, 0.5f, 0.2f}, 0).Painted(palette::kCherry).At({0, 0, -0.36f}); };
