@@ -128,6 +128,7 @@ void FitOutCar(CarController& car, const CarDesign& design) {
   car.FirstPersonCameraPos = root.AddChild("Eyes", body.eyes);
   if (body.steeringWheel) {
     car.SteerWheel = root.AddChild("Steering Wheel", *body.steeringWheel, {20, 0, 0});
+    car.SteerWheel->Add<MoveableDO>();
     car.SteerWheelMaxAngle = 140;
     AddModel(*car.SteerWheel, SharedMesh("Steering Wheel", fittings::SteeringWheel)).castsShadow = false;
   }
