@@ -8,6 +8,7 @@
 #include "content/menus/menus.h"
 #include "content/ships/ships.h"
 #include "content/speedway/speedway.h"
+#include "content/tanks/tanks.h"
 
 namespace content {
 namespace {
@@ -44,6 +45,7 @@ void Install() {
   scenes::Register("Flatland", BuildFlatland);
   scenes::Register("Town", BuildTown);
   scenes::Register("Canyon", BuildCanyon);
+  scenes::Register("TankYard", BuildTankYard);
   scenes::Register("Speedway", BuildSpeedway);
   InstallGameplay();
   InstallActors();

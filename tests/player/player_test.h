@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/layers.h"
 #include "content/install.h"
 #include "engine/input/input_actions.h"
 #include "engine/physics/collider.h"
@@ -23,6 +24,7 @@ class PlayerTest : public WorldTest {
     content::Install();
     scenes::Register("Floor", [](Scene& scene) {
       scene.Add("Floor").Add<BoxCollider>(Vec3{200, 1, 200}, kDown * 0.5f);
+      scene.Add("Start Car Place", {-80, 0, -80}).tag = tag::kRespawn;
     });
     scenes::Load("Floor");
     scenes::Load("MainGameplay", LoadMode::Additive);

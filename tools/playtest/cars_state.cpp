@@ -3,6 +3,7 @@
 #include "engine/physics/body.h"
 #include "engine/scene/find.h"
 #include "playtest/state.h"
+#include "sandbox/tanks/yard/vehicle_controller.h"
 
 namespace playtest {
 namespace {
@@ -24,6 +25,15 @@ Json CarsState() {
                     {"rpm", car.EngineRPM},
                     {"burning", car.burned},
                     {"driver", DriverOf(car)}});
+  }
+  for (const game::VehicleController& tank : Alive(FindAll<game::VehicleController>())) {
+    cars.push_back({{"name", tank.Object().name},
+                    {"position", ToJson(tank.Position())},
+                    {"speed", Length(tank.Get<Body>()->Velocity())},
+                    {"gear", game::CarController::kNeutral},
+                    {"rpm", 0},
+                    {"burning", false},
+                    {"driver", tank.controlVehicle ? "player" : "none"}});
   }
   return cars;
 }

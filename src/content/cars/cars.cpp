@@ -3,8 +3,10 @@
 #include "content/cars/car_designs.h"
 #include "content/cars/models/car_models.h"
 #include "content/cars/surfaces.h"
+#include "content/driving/driving.h"
 #include "content/kit/icons.h"
 #include "driving/common/driving_settings.h"
+#include "driving/rig/initialize_player.h"
 #include "driving/vehicles/car_controller.h"
 #include "driving/wheels/ground_detection.h"
 #include "engine/physics/physics.h"
@@ -30,6 +32,8 @@ Asset<Settings> MakeSettings() {
   Refs<Drosk::VehicleController>& vehicles = settings.GameSettings.AvailableVehicles;
   vehicles = {CarTemplate(GameObjectType::CarStock).Get<CarController>()};
   for (const CarModel& model : CarModels()) AddUnique(vehicles, CarTemplate(model.type).Get<CarController>());
+  settings.ResourcesSettings.PlayerControllerPrefab = DesktopRig().Get<PlayerController>();
+  settings.ResourcesSettings.PlayerControllerPrefab_ForMobile = MobileRig().Get<PlayerController>();
   settings.ResourcesSettings.DefaultGroundDetection = DefaultGroundDetection().Get<GroundDetection>();
   return MakeAsset(std::move(settings));
 }
@@ -60,7 +64,7 @@ SceneObject& CarTemplate(GameObjectType type) {
     const CarDesign& design = DesignOf(type);
     CarController& car = type == GameObjectType::CarBike ? BuildBike(root, design) : BuildCar(root, design);
     if (type == GameObjectType::CarTruck) AddHitch(car, bodies::kFifthWheel);
-    AddEntry(car, design.body);
+    AddEntry(car, design.body.shell->bounds, design.body.eyes.z);
   });
 }
 

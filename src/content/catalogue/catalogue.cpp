@@ -4,6 +4,7 @@
 #include "content/cars/cars.h"
 #include "content/catalogue/placeable.h"
 #include "content/ships/ships.h"
+#include "content/tanks/tanks.h"
 #include "sandbox/catalogue/game_object_manager.h"
 
 namespace content {
@@ -22,6 +23,7 @@ const Kinds& Catalogue() {
   static const Kinds kinds = Joined({
       ActorKinds(),
       CarKinds(),
+      TankKinds(),
       PieceKinds(),
       PropKinds(),
       ShipKinds(),

@@ -3,6 +3,7 @@
 #include "content/kit/icons.h"
 #include "engine/platform/application.h"
 #include "player/controls/device_drivers.h"
+#include "sandbox/modes/view_controller.h"
 
 namespace content {
 
@@ -80,6 +81,14 @@ ShootButton& AddFireButton(LookJoystick& lookArea, WeaponType weaponType) {
   auto& button = AddFirePad(lookArea.Object()).Add<ShootButton>();
   button.weaponType = weaponType;
   return button;
+}
+
+void AddExitButton(SceneObject& hud, ViewController& view) {
+  SceneObject& pad =
+      AddPad(hud, "Exit", At(Align::Right, {-80, 110}, Vec2(92)),
+             {.label = "Get out", .icon = icons::Exit(), .shortcuts = {"<Keyboard>/enter", "<Gamepad>/select"}});
+  pad.Get<Shortcut>()->holdTime = 0.4f;
+  pad.Add<Button>().Clicked.Listen(view, &ViewController::ActivateCharacter);
 }
 
 }  // namespace content

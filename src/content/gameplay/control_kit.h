@@ -5,6 +5,10 @@
 #include "player/controls/look_joystick.h"
 #include "player/controls/shoot_button.h"
 
+namespace game {
+class ViewController;
+}
+
 // The on-screen controls that walking, tanks, the spaceship and the turret share, each with what lets a keyboard, a
 // mouse and a gamepad work it. Add the look area first, so that it lies behind the rest.
 namespace content {
@@ -22,6 +26,9 @@ DynamicJoystick& AddDynamicStick(SceneObject& parent);
 SceneObject& AddFirePad(SceneObject& parent);
 // That face as a button of the look area.
 ShootButton& AddFireButton(LookJoystick& lookArea, WeaponType weaponType);
+
+// "Exit", at the right edge: it puts the player back on foot, as do Enter and a long press of select.
+void AddExitButton(SceneObject& hud, ViewController& view);
 
 // For a rig with a stick of its own making: a ring with a knob in it, which are given back.
 struct StickFace {

@@ -2,6 +2,7 @@
 
 #include "app/flow/main_menu.h"
 #include "content/actors/actors.h"
+#include "content/driving/driving.h"
 #include "content/gameplay/control_kit.h"
 #include "content/gameplay/foot_bindings.h"
 #include "content/gameplay/hud.h"
@@ -58,6 +59,7 @@ void BuildGameplay(Scene& scene) {
   Gameplay gameplay = AddPlayer(scene);
   AddActorServices(scene.Add("Actor Services"));
   AddSandbox(gameplay);
+  AddDriving(gameplay);
   AddShipControls(gameplay);
 }
 

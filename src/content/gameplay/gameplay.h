@@ -8,6 +8,7 @@ class LookJoystick;
 class ShootButton;
 class JumpButton;
 class ChangeWeaponPanel;
+class ViewController;
 }  // namespace game
 
 namespace content {
@@ -27,6 +28,8 @@ struct Gameplay {
   ChangeWeaponPanel& weaponPanel;
   SceneObject& crosshair;
   SceneObject& healthText;  // on `sharedHud`; carries a Text
+
+  Ref<ViewController> views{};  // set by the sandbox, for the vehicles to add their view sets to
 };
 
 // Registers the scene, and starts the services that the player's components use.

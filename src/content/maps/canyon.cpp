@@ -8,6 +8,7 @@
 #include "content/scenery/nature.h"
 #include "content/scenery/props.h"
 #include "content/scenery/structure.h"
+#include "content/tanks/tanks.h"
 #include "engine/core/random.h"
 #include "engine/physics/terrain.h"
 
@@ -120,7 +121,13 @@ void AddCamp(Scene& scene) {
 
 void AddMinefield(Scene& scene) {
   AddTurningSign(scene, "Mines!", OnGround(kMinefield.x + 6, kMinefield.y - 17));
-  (void)scene;
+  // A sunflower's spiral: evenly spread, with no lane through it.
+  constexpr int kMines = 30;
+  constexpr float kGoldenAngle = 137.5f, kSpread = 2.3f;
+  for (int i = 0; i < kMines; ++i) {
+    const Vec3 offset = Euler(0, kGoldenAngle * i, 0) * kForward * (kSpread * std::sqrt(static_cast<float>(i)));
+    AddMine(scene, OnGround(kMinefield.x + offset.x, kMinefield.y + offset.z));
+  }
 }
 
 void AddWildlife(Scene& scene) {

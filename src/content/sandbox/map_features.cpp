@@ -23,15 +23,6 @@ namespace {
 
 using namespace palette;
 
-// A canvas that stands in the world, and is read by someone who looks along its forward.
-SceneObject& AddWorldCanvas(SceneObject& parent, std::string name, Vec3 position) {
-  constexpr float kMetresPerUnit = 0.01f;
-  SceneObject& canvas = parent.AddChild(std::move(name), position);
-  canvas.Add<Canvas>().space = Canvas::Space::World;
-  canvas.SetLocalScale(Vec3(kMetresPerUnit));
-  return canvas;
-}
-
 void AddLoopingClip(SceneObject& object, Asset<AnimationClip> clip) {
   object.Add<ClipPlayer>(std::vector{std::move(clip)}).playsWhenEnabled = true;
 }
@@ -195,6 +186,14 @@ SceneObject& AddWatchDrone(Scene& scene, SceneObject& target, Vec3 position, flo
   watcher.offset = kUp;
   watcher.moveOffset = Euler(0, heading, 0) * Vec3(0, -2.8f, 3.5f);
   return drone;
+}
+
+SceneObject& AddWorldCanvas(SceneObject& parent, std::string name, Vec3 position) {
+  constexpr float kMetresPerUnit = 0.01f;
+  SceneObject& canvas = parent.AddChild(std::move(name), position);
+  canvas.Add<Canvas>().space = Canvas::Space::World;
+  canvas.SetLocalScale(Vec3(kMetresPerUnit));
+  return canvas;
 }
 
 }  // namespace content

@@ -20,7 +20,8 @@ void AddManagers(Gameplay& gameplay) {
   auto& catalogue = managers.Add<GameObjectManager>();
   catalogue.gameObjectConfig = CatalogueConfig();
   catalogue.MainCamera = gameplay.character.cameraWorld;
-  managers.Add<ViewController>().characterView = {gameplay.character.Object(), gameplay.footHud};
+  gameplay.views = managers.Add<ViewController>();
+  gameplay.views->characterView = {gameplay.character.Object(), gameplay.footHud};
 }
 
 void AddScreens(Gameplay& gameplay) {

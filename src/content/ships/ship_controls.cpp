@@ -29,14 +29,6 @@ void AddRollButtons(SceneObject& hud) {
       ._right = true;
 }
 
-void AddExitButton(SceneObject& hud, ViewController& view) {
-  SceneObject& pad =
-      AddPad(hud, "Exit", At(Align::Right, {-80, 110}, Vec2(92)),
-             {.label = "Get out", .icon = icons::Exit(), .shortcuts = {"<Keyboard>/enter", "<Gamepad>/select"}});
-  pad.Get<Shortcut>()->holdTime = 0.4f;
-  pad.Add<Button>().Clicked.Listen(view, &ViewController::ActivateCharacter);
-}
-
 // Hidden until the player gets in.
 SceneObject& AddGunnerHud(Scene& scene, std::string name, ViewController& view, WeaponType weapon) {
   SceneObject& hud = AddCanvas(scene, std::move(name));
@@ -53,19 +45,11 @@ SceneObject& AddGunnerHud(Scene& scene, std::string name, ViewController& view, 
   return hud;
 }
 
-ViewController& ViewControllerOf(const Scene& scene) {
-  Ref<ViewController> view;
-  for (const SceneObject& root : Alive(scene.Roots())) {
-    if (!view) view = root.Get<ViewController>();
-  }
-  return *view;
-}
-
 }  // namespace
 
 void AddShipControls(Gameplay& gameplay) {
   space::AddPools(gameplay.scene);
-  ViewController& view = ViewControllerOf(gameplay.scene);
+  ViewController& view = *gameplay.views;
   SceneObject& shipHud = AddGunnerHud(gameplay.scene, "Ship HUD", view, WeaponType::Ship);
   AddDynamicStick(shipHud);
   AddRollButtons(shipHud);

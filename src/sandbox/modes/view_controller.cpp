@@ -1,7 +1,10 @@
 #include "sandbox/modes/view_controller.h"
 
+#include "driving/rig/game_controller.h"
 #include "driving/vehicles/car_controller.h"
 #include "engine/audio/sound_source.h"
+#include "engine/physics/body.h"
+#include "engine/physics/physics.h"
 #include "player/character/character.h"
 #include "player/character/character_health.h"
 #include "player/character/character_target_ray.h"
@@ -15,6 +18,19 @@ namespace game {
 namespace {
 
 Ref<SceneObject> GroundMarker() { return Character::Instance()->characterTargetRay->CurrentTargetPoint(); }
+
+// The door of a car that lies on its side or stands at a wall opens into the scenery. The player then climbs out on
+// top.
+Vec3 ClearExit(const CarController& car, Vec3 exit) {
+  constexpr float kClearance = 0.3f;
+  const Bounds box = car.Bounds.Transformed(car.Object().LocalToWorld());
+  const auto blocks = [&](const RayHit& hit) {
+    return (!hit.body || hit.body->IsKinematic()) && !hit.Object().IsWithin(car.Object());
+  };
+  const QueryFilter scenery{LayerMask::Of({layer::kGround, layer::kGravyGunObject}), Triggers::Ignore};
+  const auto hits = physics::CastRayAll({box.center, exit - box.center}, Distance(box.center, exit), scenery);
+  return std::ranges::any_of(hits, blocks) ? box.center + kUp * (box.extents.y + kClearance) : exit;
+}
 
 }  // namespace
 
@@ -31,6 +47,7 @@ void ViewController::ActivateCar(Ref<CarController> controller) {
   car.playerIn = true;
   // A tank is driven by components of its own.
   if (car.Object().tag != tag::kVehicles) car.SetEnabled(true);
+  GameController::Instance()->SetCar(car);
   currentTarget = car.Object();
   car.characterHealth->SetEnabled(true);
   OnOutFromCar->Raise(false);
@@ -97,7 +114,8 @@ void ViewController::LeaveCar() {
 
 void ViewController::StepOutOf(SceneObject& vehicle) {
   const Vec3 exit = vehicle.GetInChildren<CarEnterTrigger>(Search::WithInactive)->ExitPosition();
-  Character::Instance()->Object().SetPosition(exit);
+  const Ref<CarController> car = vehicle.Get<CarController>();
+  Character::Instance()->Object().SetPosition(car ? ClearExit(*car, exit) : exit);
   MainUIManager::Instance()->inCarButton->Deactivate();
 }
 

@@ -183,14 +183,13 @@ void AddHitch(CarController& car, Vec3 position) {
   car.TrailerConnectorPosition = AddConnector(car.Object(), position);
 }
 
-void AddEntry(CarController& car, const Bodywork& body) {
+void AddEntry(CarController& car, const Bounds& extent, float doorZ) {
   constexpr Vec3 kReach{1.4f, 0.8f, 1.2f};
   SceneObject& root = car.Object();
-  const Bounds& extent = body.shell->bounds;
   SceneObject& entry = root.AddChild("Entry", extent.center);
   entry.SetLayer(layer::kIgnoreRays);
   entry.Add<BoxCollider>((extent.extents + kReach) * 2.f).SetTrigger();
-  entry.Add<CarEnterTrigger>()._exitPoint = root.AddChild("Exit Point", {extent.Min().x - 1.1f, 0.3f, body.eyes.z});
+  entry.Add<CarEnterTrigger>()._exitPoint = root.AddChild("Exit Point", {extent.Min().x - 1.1f, 0.3f, doorZ});
 
   root.Add<InteractableGravyObject>();
 

@@ -30,7 +30,7 @@ void BuildTrailer(SceneObject& root, const CarDesign& design);
 // Lets a car couple a trailer there.
 void AddHitch(CarController& car, Vec3 position);
 // Lets the player walk up and get in. Until then its control is blocked.
-void AddEntry(CarController& car, const Bodywork& body);
+void AddEntry(CarController& car, const Bounds& extent, float doorZ);
 // A light bar that flashes until it is broken.
 void AddBeacon(SceneObject& root, Vec3 position);
 
