@@ -28,4 +28,4 @@ xdotool windowfocus --sync "$window"
 keep_trying '"Flatland": 1' xdotool mousemove --window "$window" 305 110 click 1
 keep_trying '"fingerTutor": 1' xdotool key Tab
 kill -TERM $game
-wait $game
+wait $game || { tail -n 40 "$data/log"; exit 1; }
