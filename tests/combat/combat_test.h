@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/damage/energy_shield_controller.h"
 #include "combat/damage/health.h"
 #include "combat/targeting/target_selector.h"
 #include "combat/triggers/triggerables_manager.h"
@@ -34,8 +35,9 @@ class CombatTest : public WorldTest {
     AddCombatManagers(scenes::Active(), true);
   }
 
-  // A coasting ball of radius 5 with a pilot, and a mount for each module.
-  SceneObject& Ship(const Asset<Team>& team, Vec3 position, Refs<SceneObject> fitted = {}, Vec3 velocity = {}) {
+  // A coasting ball of radius 5 with a pilot, and a mount for each module. `finish` adds to its recipe.
+  SceneObject& Ship(const Asset<Team>& team, Vec3 position, Refs<SceneObject> fitted = {}, Vec3 velocity = {},
+                    const Recipe& finish = {}) {
     SceneObject& ship = Build(
         [&](SceneObject& root) {
           root.Add<Body>(BodySettings{.gravity = false, .interpolated = true});
@@ -47,8 +49,9 @@ class CombatTest : public WorldTest {
           for (SceneObject& prefab : Alive(fitted)) {
             const MountDesign mount{
                 .label = prefab.name, .type = prefab.Get<Module>()->moduleType, .defaultModule = prefab};
-            mount.type == module_types::Shield() ? AddShieldMount(root, mount, Vec3(9)) : AddMount(root, mount);
+            prefab.Get<TRNEnergyShieldController>() ? AddShieldMount(root, mount, Vec3(9)) : AddMount(root, mount);
           }
+          if (finish) finish(root);
         },
         position);
     ship.Get<Body>()->SetVelocity(velocity);

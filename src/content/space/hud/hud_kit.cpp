@@ -29,9 +29,9 @@ Image& AddPlate(SceneObject& parent, std::string name, Place place, Color color,
   return plate;
 }
 
-Asset<Sprite> Stretchable(const Drawing& drawing, std::string name) {
+Asset<Sprite> Stretchable(const Drawing& drawing, std::string name, float corner) {
   Sprite sprite = *drawing.ToSprite(std::move(name));
-  sprite.border = sprite.texture->width / 2.f - 1;
+  sprite.border = sprite.texture->width * corner;
   return MakeAsset(sprite);
 }
 

@@ -18,8 +18,8 @@ inline constexpr Color kEnginesColor = palette::kSignalYellow;
 TRNText& AddReadout(SceneObject& parent, std::string name, Place place, TextStyle style, std::string text = "");
 // A plain rounded shape that lets pointers through.
 Image& AddPlate(SceneObject& parent, std::string name, Place place, Color color, float cornerRadius = 16);
-// A sprite whose corners keep their size as it is stretched.
-Asset<Sprite> Stretchable(const Drawing& drawing, std::string name);
+// A sprite whose corners keep their size as it is stretched. `corner` is their share of the drawing's width.
+Asset<Sprite> Stretchable(const Drawing& drawing, std::string name, float corner = 0.49f);
 
 // A little stage under `holder`, seen only by a camera of its own, and the picture of it for an Image to show. What
 // stands on the stage must be on its layer; the camera sees one unit of height at the stage's origin.

@@ -186,6 +186,12 @@ void AddWeaponRow(SceneObject& column, ModuleMount& mount) {
   item.labelText = AddReadout(row, "Label", Filling(36, 15, 6, 2), {.size = 15, .align = Align::Left, .bold = true});
   item.resourceDisplayItems = {AddSupplyReadout(row, resources::Energy(), kShieldColor),
                                AddSupplyReadout(row, resources::Ammunition(), palette::kSignalYellow)};
+  Text& reactorFed = AddText(row, "Reactor Fed", Filling(36, 2, 6, 18), "REACTOR",
+                             {.size = 12, .color = kWeaponsColor, .align = Align::Left, .bold = true});
+  reactorFed.SetEnabled(false);
+  mount.onModuleMounted.Listen(reactorFed, [&reactorFed](Ref<Module> weapon) {
+    reactorFed.SetEnabled(static_cast<bool>(weapon->Get<IPowerConsumer>()));
+  });
   auto& display = column.Add<HUDModuleDisplay>();
   display.moduleDisplayItem = item;
   display.SetModuleMount(mount);

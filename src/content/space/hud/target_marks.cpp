@@ -66,8 +66,8 @@ TRNText& AddParticulars(SceneObject& selected) {
   auto& linked = name.Object().Add<LinkedUIText>();
   linked.text = name;
   linked.key = kLabelKey;
-  AddLinkedBar(selected, kShieldKey, Below(23, {52, 6}), kShieldColor);
-  AddLinkedBar(selected, kHealthKey, Below(30, {52, 6}), kHullColor);
+  AddLinkedBar(selected, kShieldKey, Below(25, {52, 6}), kShieldColor);
+  AddLinkedBar(selected, kHealthKey, Below(32, {52, 6}), kHullColor);
   return name;
 }
 
@@ -81,7 +81,7 @@ HUDTargetBox_LocksController& AddLocks(SceneObject& root, SceneObject& onScreen)
     brackets.outlineWidth = 2;
     brackets.Object().SetActive(false);
     auto& lock = holder.Add<HUDTargetBox_LockController>();
-    lock.lockBoxAnimations = {{brackets.Get<UiRect>(), 36.f + 6 * index, 8.f + 5 * index}};
+    lock.lockBoxAnimations = {{brackets.Get<UiRect>(), 36.f + 6 * index, 6.f + 4 * index}};
     locks.lockBoxes.push_back(lock);
     if (index > 0) continue;
     const TextStyle style{.size = 15, .color = palette::kSignalYellow, .bold = true, .outlined = true};
@@ -109,7 +109,7 @@ void BuildTargetBox(SceneObject& root) {
   Image& frame = AddImage(onScreen, "Frame", Filling(), ThinCorners(), kWhite.WithAlpha(0.75f));
   Image& boldFrame = AddImage(onScreen, "Selected Frame", Filling(-4), BoldCorners());
   TRNText& name = AddParticulars(boldFrame.Object());
-  TRNText& distance = AddReadout(onScreen, "Distance", Below(12, {90, 18}),
+  TRNText& distance = AddReadout(onScreen, "Distance", Below(15, {90, 18}),
                                  {.size = 14, .color = kWhite.WithAlpha(0.9f), .outlined = true});
   SceneObject& offScreen = AddElement(root, "Off Screen", Sized({}));
   Image& arrow = AddImage(offScreen, "Arrow", Sized({16, 16}), Dart(), kWhite.WithAlpha(0.65f));

@@ -21,7 +21,7 @@ constexpr float kButtonHeight = 58;
 constexpr Color kSidePanel = palette::kPanel.WithAlpha(0.86f);
 
 constexpr const char* kTips[] = {
-    "Aim at the white diamond, not at the enemy: it shows where your shots will meet it.",
+    "Shoot at the white diamond: it marks where the enemy is about to be.",
     "Hold a target ahead until the yellow ring closes, and your missiles will chase it.",
     "Shields come back if you stay out of trouble. Hull does not.",
     "The Heron has a reactor. Pause in flight to send its power to engines, guns or shields.",
@@ -57,6 +57,24 @@ class ShipStats : public VehicleStatsOverrideController {
   }
 
   Vec4 best{};
+};
+
+// Scrolls a list to its highlighted button whenever that changes.
+class KeepChoiceInView : public Component {
+ public:
+  Ref<ButtonsListManager> list;
+
+ protected:
+  void AfterMovement() override {
+    for (ButtonController& button : Alive(list->ButtonControllers())) {
+      if (button.buttonImage->color != button.selectedColor || std::exchange(shown, button) == button) continue;
+      Get<Layout>()->Arrange();
+      GetInParents<ScrollView>()->ScrollTo(*button.Get<UiRect>());
+    }
+  }
+
+ private:
+  Ref<ButtonController> shown;
 };
 
 void BuildStatsRow(SceneObject& root) {
@@ -145,6 +163,7 @@ SceneObject& AddListPanel(SceneObject& page, ButtonsListManager& list, const std
       .Clicked.Listen(list, [cycle] { cycle(true); });
   Layout& rows = AddScrollView(panel, what + " List", Filling(4, footer, 4, 76), Layout::Kind::Column);
   rows.spacing = {6, 6};
+  rows.Object().Add<KeepChoiceInView>().list = list;
   list.buttonsParent = rows.Object();
   return panel;
 }

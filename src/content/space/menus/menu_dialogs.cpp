@@ -102,12 +102,12 @@ SubsystemPowerInfoController& AddPowerInfo(SceneObject& panel, const std::string
 }
 
 void AddPowerBallAxes(PowerMenu& menu) {
-  input::DefineAxis({"Power Across", {Key::A}, {Key::D}, {"<Gamepad>/rightStick/x"}});
-  input::DefineAxis({"Power Up", {Key::S}, {Key::W}, {"<Gamepad>/rightStick/y"}});
+  input::DefineAxis({"A/D", {Key::A}, {Key::D}, {"<Gamepad>/rightStick/x"}});
+  input::DefineAxis({"W/S", {Key::S}, {Key::W}, {"<Gamepad>/rightStick/y"}});
   auto& controls = menu.Object().Add<PowerManagementMenuControls>();
   controls.powerManagementMenuController = menu;
-  controls.powerBallMoveHorizontalInput = {"Power Menu", "Move ball across", "Power Across"};
-  controls.powerBallMoveVerticalInput = {"Power Menu", "Move ball up and down", "Power Up"};
+  controls.powerBallMoveHorizontalInput = {"Power Menu", "Move ball across", "A/D"};
+  controls.powerBallMoveVerticalInput = {"Power Menu", "Move ball up and down", "W/S"};
 }
 
 // The trigger groups menu.
@@ -116,9 +116,11 @@ using GroupsMenu = TriggerableGroupsMenuController;
 constexpr float kColumnWidth = 132;
 
 Asset<Sprite> CellFace(bool selected) {
-  const Drawing solid = Drawing().Block({}, {1.9f, 1.9f}, 0.4f);
-  static const Asset<Sprite> faces[] = {Stretchable(Drawing(solid).Block({}, {1.7f, 1.7f}, 0.3f).CutOut(), "Cell"),
-                                        Stretchable(solid, "Selected Cell")};
+  constexpr float kCorner = 0.258f;
+  const Drawing solid = Drawing().Block({}, {1.94f, 1.94f}, 0.26f);
+  static const Asset<Sprite> faces[] = {
+      Stretchable(Drawing(solid).Block({}, {1.84f, 1.84f}, 0.23f).CutOut(), "Cell", kCorner),
+      Stretchable(solid, "Selected Cell", kCorner)};
   return faces[selected];
 }
 
@@ -191,6 +193,7 @@ void AddCyclingKeys(GroupsMenu& menu) {
 
 SceneObject& AddMenuDialog(SimpleMenuManager& menu, std::string title, Vec2 size) {
   SceneObject& panel = AddDialog(menu.Object(), "Dialog", std::move(title), size);
+  panel.Get<Image>()->color.a = 1;  // the pause menu may lie beneath
   Button& close = AddButton(panel, "Close", At(Align::TopRight, {-52, -46}, {64, 60}),
                             {.icon = icons::Close(), .shortcuts = {"<Keyboard>/escape", "<Gamepad>/buttonEast"}});
   close.Clicked.Listen(menu, &SimpleMenuManager::CloseMenu);

@@ -110,6 +110,8 @@ Setting FramePainter::LightScene(const Camera& camera, const Atmosphere& atmosph
   setting.SetAtmosphere(atmosphere);
   const bool sunCastsShadows = setting.SetLights(census.Lights(), view, quality.lights);
   if (!sunCastsShadows || quality.shadowSize == 0 || !(atmosphere.shadowDistance > 0)) return setting;
+  // An inset is too small to be worth a shadow map of its own.
+  if (camera.target) return setting;
 
   // A weapon drawn over the world lies in the world's shadows.
   if (camera.background != Camera::Background::Keep || !hasShadowsOfPicture) {
