@@ -147,7 +147,7 @@ void AddDrivingOnly(Scene& scene, CarController& car, const Refs<CarController>&
   AddPictureSwitch<TargetFrameSwitch>(hud, "Frame Rate Cap", -113, "<Keyboard>/f6");
   std::vector<KeyHint> keys = CarKeys();
   keys.insert(keys.end(), {{"Trailer", "<Keyboard>/t", "<Gamepad>/dpad/down"},
-                           {"Next car", "<Keyboard>/n", ""},
+                           {"Next car", "<Keyboard>/n", "<Gamepad>/select"},
                            {"Fresh car", "<Keyboard>/f2", ""},
                            {"Hide these", "<Keyboard>/f1", ""}});
   auto& menu = hud.Add<Drosk::Menu>();

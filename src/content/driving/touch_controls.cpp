@@ -54,8 +54,7 @@ void AddTilt(SceneObject& layout) {
   AddImage(layout, "Phone", At(Align::BottomLeft, {130, 124}, Vec2(104)), icons::TiltedPhone(), kWhite.WithAlpha(0.7f));
   AddText(layout, "Hint", At(Align::BottomLeft, {130, 60}, {200, 30}), "Tilt to steer",
           {.size = 22, .bold = true, .outlined = true});
-  auto& tilt = layout.Add<AccelerometerControl>();
-  tilt.m_ControlPath = kSteeringPath;
+  layout.Add<AccelerometerControl>().m_ControlPath = kSteeringPath;
 }
 
 void AddSwitches(SceneObject& parent) {
@@ -100,25 +99,6 @@ void AddTouchControls(SceneObject& panel) {
                              {.label = "Wheel", .icon = icons::SteeringWheel()});
   layouts.SelectNextControl = next.Add<CustomButton>();
   layouts.CurrentControlText = next.FindChild("Label")->Get<Text>();
-}
-
-SceneObject& AddKeyHints(SceneObject& panel, const std::vector<KeyHint>& hints) {
-  constexpr Vec2 kCell{164, 26};
-  constexpr float kMargin = 10, kKeyEdge = 58;
-  const int rows = (Count(hints) + 1) / 2;
-  const Vec2 size = kCell * Vec2(2, rows) + 2 * kMargin;
-  Image& card = AddPanel(panel, "Key Hints", At(Align::BottomLeft, size / 2.f + Vec2{16, 30}, size), kGlassPanel);
-  card.takesPointers = false;
-  card.cornerRadius = 14;
-  for (int i = 0; i < Count(hints); ++i) {
-    const Vec2 center = (Vec2(i / rows, i % rows) + 0.5f) * kCell + kMargin;
-    SceneObject& cell = AddElement(card.Object(), "Hint", At(Align::TopLeft, {center.x, -center.y}, kCell));
-    // With nothing to press, the shortcut only names the key on its badge.
-    auto& shortcut = cell.Add<Shortcut>(std::vector{hints[i].key, hints[i].padControl});
-    AddKeyBadge(cell, shortcut, {{0, 0.5f}, {0, 0.5f}, {1, 0.5f}, {kKeyEdge, 0}, {22, 22}});
-    AddText(cell, "Meaning", Filling(kKeyEdge + 8, 0, 0, 0), hints[i].meaning, {.size = 16, .align = Align::Left});
-  }
-  return card.Object();
 }
 
 }  // namespace content
