@@ -7,6 +7,8 @@
 #include "content/maps/maps.h"
 #include "content/menus/menus.h"
 #include "content/ships/ships.h"
+#include "content/space/loadout/loadout.h"
+#include "content/space/mission/mission.h"
 #include "content/speedway/speedway.h"
 #include "content/tanks/tanks.h"
 
@@ -47,6 +49,8 @@ void Install() {
   scenes::Register("Canyon", BuildCanyon);
   scenes::Register("TankYard", BuildTankYard);
   scenes::Register("Speedway", BuildSpeedway);
+  scenes::Register("Loadout", space::BuildLoadout);
+  space::InstallMission();
   InstallGameplay();
   InstallActors();
 }

@@ -28,6 +28,7 @@ void Load(Driver& driver, Arguments& arguments) {
 const std::map<std::string, void (*)(Driver&, Arguments&)> kCommands = {
     {"allow", Allow},
     {"click", Click},
+    {"dogfight", Dogfight},
     {"equip", Equip},
     {"expect", Expect},
     {"focus", Focus},
@@ -38,6 +39,7 @@ const std::map<std::string, void (*)(Driver&, Arguments&)> kCommands = {
     {"monkey", Monkey},
     {"mouse", MoveMouse},
     {"pad", WorkPad},
+    {"place", Place},
     {"print", Print},
     {"release", Release},
     {"screenshot", Screenshot},
@@ -48,6 +50,7 @@ const std::map<std::string, void (*)(Driver&, Arguments&)> kCommands = {
     {"time", Time},
     {"until", WaitUntil},
     {"wait", WaitFor},
+    {"wreck", Wreck},
 };
 // clang-format on
 

@@ -33,4 +33,12 @@ void Teleport(Driver& driver, Arguments& arguments);
 void Look(Driver& driver, Arguments& arguments);
 void Equip(Driver& driver, Arguments& arguments);
 
+// The space mission.
+// `dogfight SECONDS [TEXT]` fights with the mouse for that long, or until the text shows, which it then must.
+void Dogfight(Driver& driver, Arguments& arguments);
+// `place X Y Z YAW` puts the player's vehicle there, as if the origin had never shifted.
+void Place(Driver& driver, Arguments& arguments);
+// `wreck NAME` destroys every ship of that name.
+void Wreck(Driver& driver, Arguments& arguments);
+
 }  // namespace playtest

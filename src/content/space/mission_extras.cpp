@@ -30,26 +30,6 @@ using namespace palette;
 constexpr float kDroneRespawnTime = 10;
 constexpr int kScrapShapes = 3;
 
-SceneObject& AddFloatingRoot(Scene& scene, std::string name, Vec3 position, Vec3 angles = {}) {
-  SceneObject& root = scene.Add(std::move(name), position, angles);
-  root.Add<FloatingOriginObject>();
-  return root;
-}
-
-// Its colliders take shots, and at no health it explodes and is switched off.
-Damageable& MakeDestructible(SceneObject& object, float health, float explosionSize) {
-  auto& damageable = object.Add<Damageable>();
-  damageable.healthType = health_types::Hull();
-  damageable.SetHealthCapacity(health);
-  object.Add<DamageReceiver>().FillFromHierarchy();
-  auto& explosion = object.Add<ExplosionGenerator>();
-  explosion.usePoolManager = true;
-  explosion.explosionPrefab = SpaceExplosion(explosionSize);
-  damageable.onDestroyed.Listen(explosion, &ExplosionGenerator::Explode);
-  damageable.onDestroyed.Listen(object, [&object] { object.SetActive(false); });
-  return damageable;
-}
-
 Model DroneModel() {
   const auto ring = [](float radius, float thickness, Color color) {
     return Cylinder(radius, thickness, 14).Painted(color);
@@ -203,6 +183,25 @@ vec4 Shade(Fragment f) {
 }
 
 }  // namespace
+
+SceneObject& AddFloatingRoot(Scene& scene, std::string name, Vec3 position, Vec3 angles) {
+  SceneObject& root = scene.Add(std::move(name), position, angles);
+  root.Add<FloatingOriginObject>();
+  return root;
+}
+
+Damageable& MakeDestructible(SceneObject& object, float health, float explosionSize) {
+  auto& damageable = object.Add<Damageable>();
+  damageable.healthType = health_types::Hull();
+  damageable.SetHealthCapacity(health);
+  object.Add<DamageReceiver>().FillFromHierarchy();
+  auto& explosion = object.Add<ExplosionGenerator>();
+  explosion.usePoolManager = true;
+  explosion.explosionPrefab = SpaceExplosion(explosionSize);
+  damageable.onDestroyed.Listen(explosion, &ExplosionGenerator::Explode);
+  damageable.onDestroyed.Listen(object, [&object] { object.SetActive(false); });
+  return damageable;
+}
 
 SceneObject& AddPracticeDrone(Scene& scene, Vec3 position) {
   SceneObject& post = AddFloatingRoot(scene, "Practice Post", position);

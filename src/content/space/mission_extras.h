@@ -6,12 +6,17 @@
 #include "content/space/space.h"
 
 namespace game::Ulvard::Terrolan {
+class Damageable;
 class GimbalControls;
 }
 
 namespace content::space {
 
 // The small things that furnish the mission. All of them move with the floating origin.
+
+SceneObject& AddFloatingRoot(Scene& scene, std::string name, Vec3 position = {}, Vec3 angles = {});
+// Its colliders take shots, and at no health it explodes and is switched off.
+Damageable& MakeDestructible(SceneObject& object, float health, float explosionSize);
 
 // The class of the deck gun, for the inputs and the camera that serve it.
 Asset<VehicleClass> DeckGunClass();

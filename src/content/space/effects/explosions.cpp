@@ -1,6 +1,8 @@
 #include "content/space/effects/explosions.h"
 
 #include "combat/damage/area_effects.h"
+#include "combat/effects/effects_color_manager.h"
+#include "combat/effects/material_effects.h"
 #include "combat/origin/floating_origin_object.h"
 #include "combat/rumble/add_rumble.h"
 #include "combat/utilities/timer.h"
@@ -10,6 +12,7 @@
 #include "content/space/effects/combat_sounds.h"
 #include "content/space/modules/identities.h"
 #include "engine/physics/collider.h"
+#include "engine/render/light.h"
 
 namespace content::space {
 namespace {
@@ -24,8 +27,31 @@ void MakePooledEffect(SceneObject& effect, float seconds) {
   }
 }
 
+// A moment of light on whatever is near, and a glow that swells and fades in the same hue.
+void AddGlare(SceneObject& effect, float size) {
+  auto& animator = effect.Add<LightAnimator>();
+  animator.m_Light = effect.Add<Light>();
+  animator.m_Light->color = palette::kFlame;
+  animator.m_Light->range = size * 7;
+  animator.maxIntensity = 3;
+  animator.animationLength = 0.7f;
+  animator.intensityCurve = {{0, 1}, {1, 0}};
+
+  auto& colors = effect.Add<EffectsColorManager>();
+  colors.effectsColor = palette::kFlame;
+  colors.effectsRenderers = {AddParticles(effect, "Afterglow",
+                                          {.bursts = {{0, 1}},
+                                           .lifetime = 0.9f,
+                                           .speed = 0,
+                                           .size = size * 5,
+                                           .sizeOverLife = {{0, 0.4f}, {1, 1}},
+                                           .colorOverLife = {{0, kWhite.WithAlpha(0.6f)}, {1, kWhite.WithAlpha(0)}}},
+                                          materials::Flare())};
+}
+
 void BuildExplosion(SceneObject& effect, float size) {
   AddExplosion(effect, size);
+  AddGlare(effect, size);
   AddParticles(effect, "Wreckage",
                {.duration = 0.1f,
                 .bursts = {{0, 14}},

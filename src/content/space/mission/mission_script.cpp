@@ -1,0 +1,98 @@
+#include "content/space/mission/mission_script.h"
+
+#include "combat/scenario/carrier_launch.h"
+#include "combat/scenario/object_trigger.h"
+#include "combat/scenario/waves.h"
+#include "combat/tracking/trackable.h"
+#include "combat/utilities/timer.h"
+#include "combat/vehicles/game_agent.h"
+#include "content/space/menus/mission_states.h"
+#include "content/space/mission/mission_screens.h"
+#include "engine/scene/scenes.h"
+
+namespace content::space {
+namespace {
+
+constexpr float kBeaconReach = 380;
+constexpr float kBreather = 7, kCurtainDelay = 3;  // seconds
+
+Timer& AddDelay(SceneObject& script, float seconds) {
+  auto& timer = script.Add<Timer>();
+  timer.duration = seconds;
+  return timer;
+}
+
+void Begin(Timer& timer) { timer.StartTimer(); }
+
+void ScriptApproach(const MissionCast& cast, const ObjectiveBoard& board) {
+  board.Show("Stand by for launch", "Raiders have been seen near the outpost.");
+  cast.catapult.onLaunched.Listen(cast.player, [board] { board.Show("Fly to the beacon", "Try your guns on the targets along the way."); });
+
+  auto& arrival = cast.beacon.Object().Add<GameAgentTrigger>();
+  arrival.distanceTrigger = true;
+  arrival.triggerDistance = kBeaconReach;
+  arrival.resetOnDistanceExceeded = false;
+  arrival.onTriggered.Listen(cast.waves, &WavesController::SpawnNextWave);
+  arrival.onTriggered.Listen(cast.beacon, [&beacon = cast.beacon] { beacon.SetActivation(false); });
+}
+
+void CountDown(WaveController& wave, const std::string& heading, const ObjectiveBoard& board) {
+  const auto show = [&wave, heading, board] {
+    const auto left = std::ranges::count_if(wave.spawners, [](auto spawn) { return !spawn->Destroyed(); });
+    if (left > 0) board.Show(heading, fmt::format("Destroy the raiders: {} left", left));
+  };
+  for (PilotedVehicleSpawn& spawn : Alive(wave.spawners)) {
+    spawn.onSpawned.Listen(wave, show);
+    spawn.onDestroyed.Listen(wave, show);
+  }
+}
+
+void ScriptWaves(SceneObject& script, WavesController& waves, const ObjectiveBoard& board) {
+  Timer& breather = AddDelay(script, kBreather);
+  breather.onTimerFinished.Listen(waves, &WavesController::SpawnNextWave);
+  const int count = Count(waves.waveControllers);
+  for (int number = 1; number <= count; ++number) {
+    WaveController& wave = *waves.waveControllers[number - 1];
+    CountDown(wave, fmt::format("Wave {} of {}", number, count), board);
+    if (number == count) continue;
+    const std::string warning = number + 1 == count ? "Their flagship is coming!" : "More are on their way.";
+    wave.onWaveDestroyed.Listen(breather, [&breather, board, warning] {
+      board.Show("Wave cleared", warning);
+      Begin(breather);
+    });
+  }
+}
+
+void ScriptEndings(SceneObject& script, const MissionCast& cast, const ObjectiveBoard& board, const Endings& endings) {
+  const auto end = [] { GameStateManager::Instance()->EnterGameState(states::Ended()); };
+  Timer& victory = AddDelay(script, kCurtainDelay);
+  cast.waves.onWavesDestroyed.Listen(victory, [&victory, board] {
+    board.Show("All clear", "Land at the outpost, or dock with the carrier.");
+    Begin(victory);
+  });
+  victory.onTimerFinished.Listen(script, [&player = cast.player, end, endings] {
+    if (player.IsDead()) return;
+    end();
+    endings.victory.SetActive(true);
+  });
+
+  Timer& defeat = AddDelay(script, kCurtainDelay);
+  cast.player.onDied.Listen(defeat, [&defeat, end, endings] {
+    end();
+    endings.victory.SetActive(false);
+    Begin(defeat);
+  });
+  defeat.onTimerFinished.Listen(script, [endings] { endings.defeat.SetActive(true); });
+}
+
+}  // namespace
+
+void ScriptMission(Scene& scene, const MissionCast& cast) {
+  SceneObject& script = scene.Add("Mission Script");
+  const ObjectiveBoard board = AddObjectiveBoard(scene);
+  ScriptApproach(cast, board);
+  ScriptWaves(script, cast.waves, board);
+  ScriptEndings(script, cast, board, AddEndings(scene));
+}
+
+}  // namespace content::space

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "content/kit/model.h"
+#include "content/space/space.h"
+
+namespace content::space {
+
+// The shape of a ship. It sits at its origin and points along +Z.
+struct ShipLook {
+  std::string name;
+  Model (*hull)();
+  Model (*lamps)();           // unlit
+  std::vector<Vec3> nozzles;  // the mouths of its jets, all at the same Z
+  float nozzleRadius;
+  Color exhaust;
+  std::vector<Bounds> solids;
+};
+
+namespace ship_looks {
+
+const ShipLook& Wasp();
+const ShipLook& Heron();
+const ShipLook& Jackal();
+const ShipLook& Brute();
+
+const ShipLook& Bulwark();
+const ShipLook& Carrier();  // its deck is at height 0
+const ShipLook& Freighter();
+const ShipLook& Dreadmaw();
+
+// The inside of a fighter, around the pilot's eyes.
+Model Cockpit(Color trim);
+Model CockpitLamps();
+
+// The parts of which ships are made.
+
+// Turns a profile of (radius, z), listed from the tail, about Z.
+inline Model Spindle(const std::vector<Vec2>& profile, int sides = 8) { return Lathe(profile, sides).Turned({90, 0, 0}); }
+// A flat shape to starboard, from an outline of (z, x).
+inline Model Wing(const std::vector<Vec2>& outline, float thickness) {
+  return Extrusion(outline, thickness).Turned({0, 0, -90});
+}
+// A box whose width and height narrow to these factors at its front.
+inline Model Prow(Vec3 size, Vec2 front, float bevel) {
+  return Box({size.x, size.z, size.y}, bevel).Tapered(front).Turned({90, 0, 0});
+}
+// An engine pod of that colour on each of a ship's nozzles, reaching forwards.
+Model EnginePods(const ShipLook& look, float length, Color color);
+
+}  // namespace ship_looks
+
+}  // namespace content::space
