@@ -39,7 +39,8 @@ class MousePilot {
     const Vec3 lead = weapons.GetAverageLeadTargetPosition(target->Position(), target->Velocity());
     const Vec3 aim = ship.Object().PointToLocal(lead);
     const float offAim = Angle(aim, kForward);
-    const bool breaksOff = Length(aim) < kRammingRange && target->trackingBounds.extents.z > ship.Get<Trackable>()->trackingBounds.extents.z * 3;
+    const bool breaksOff = Length(aim) < kRammingRange &&
+                           target->trackingBounds.extents.z > ship.Get<Trackable>()->trackingBounds.extents.z * 3;
     const Vec2 wanted = ClampLength(Normalized(Vec2(aim)) * (offAim * kPixelsPerDegree), kReach);
     MoveReticle(breaksOff ? Vec2{0, kReach} : wanted);
     Hold(MouseButton::Left, offAim < kFiringAngle && Length(aim) < kFiringRange);
@@ -55,7 +56,9 @@ class MousePilot {
   }
 
  private:
-  void MoveReticle(Vec2 offset) { input::Push(MouseMoveEvent{driver.mousePosition, offset - std::exchange(reticle, offset)}); }
+  void MoveReticle(Vec2 offset) {
+    input::Push(MouseMoveEvent{driver.mousePosition, offset - std::exchange(reticle, offset)});
+  }
 
   void Hold(MouseButton button, bool down) {
     if (down != std::exchange(held[static_cast<int>(button)], down)) input::Push(MouseButtonEvent{button, down});
@@ -89,7 +92,8 @@ void Place(Driver& driver, Arguments& arguments) {
   const float heading = arguments.Number("YAW");
   arguments.End();
   Vehicle& vehicle = PlayerVehicle();
-  vehicle.Object().SetPose(position + FloatingOriginManager::Instance()->FloatingOriginPosition(), Euler(0, heading, 0));
+  vehicle.Object().SetPose(position + FloatingOriginManager::Instance()->FloatingOriginPosition(),
+                           Euler(0, heading, 0));
   vehicle.CachedRigidbody()->SetVelocity(kZero);
   vehicle.CachedRigidbody()->SetAngularVelocity(kZero);
   driver.RunFrames(2);

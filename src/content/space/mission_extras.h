@@ -8,7 +8,7 @@
 namespace game::Ulvard::Terrolan {
 class Damageable;
 class GimbalControls;
-}
+}  // namespace game::Ulvard::Terrolan
 
 namespace content::space {
 

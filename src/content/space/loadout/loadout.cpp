@@ -56,9 +56,12 @@ void AddPad(SceneObject& pad) {
                           Cylinder(0.62f, 0.012f, 36).Painted(palette::kSteel),
                           Box({0.11f, 0.012f, 0.05f}, 0).Painted(palette::kSignalYellow).At({0, 0, 0.91f}).Ringed(24)};
            }));
-  AddModel(pad.AddChild("Lights"), SharedMesh("Hangar Pad Lights", [] {
-             return Model{Torus(0.76f, 0.009f, 40), Torus(1.045f, 0.012f, 40).At({0, -0.05f, 0})}.Painted(palette::kPlasma);
-           }),
+  AddModel(pad.AddChild("Lights"),
+           SharedMesh("Hangar Pad Lights",
+                      [] {
+                        return Model{Torus(0.76f, 0.009f, 40), Torus(1.045f, 0.012f, 40).At({0, -0.05f, 0})}.Painted(
+                            palette::kPlasma);
+                      }),
            materials::Glow());
 }
 

@@ -134,7 +134,8 @@ GameAgent& AddHauler(SceneObject& parent, std::string label, Vec3 destination) {
   const Pilot pilot = AddPilot(parent, std::move(label), teams::Fleet(), kStatelyAngles, 25);
   auto& voyage = pilot.Otherwise<SpaceshipMoveToPositionBehaviour>();
   voyage.targetPosition = destination;
-  parent.Root().Get<FloatingOriginObject>()->Shifted.Listen(voyage, [&voyage](Vec3 offset) { voyage.targetPosition += offset; });
+  parent.Root().Get<FloatingOriginObject>()->Shifted.Listen(
+      voyage, [&voyage](Vec3 offset) { voyage.targetPosition += offset; });
   return pilot.agent;
 }
 

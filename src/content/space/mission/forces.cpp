@@ -43,7 +43,12 @@ constexpr float kWaveDistance = 750, kWarpLength = 450, kWarpTime = 0.7f;
 SceneObject& WarpFlash() {
   return Prototype("Warp Flash", [](SceneObject& flash) {
     AddParticles(flash, "Glare",
-                 {.bursts = {{0, 2}}, .lifetime = 0.6f, .speed = 0, .size = 110, .color = palette::kLilac, .sizeOverLife = {{0, 0.3f}, {0.15f, 1}, {1, 0}}},
+                 {.bursts = {{0, 2}},
+                  .lifetime = 0.6f,
+                  .speed = 0,
+                  .size = 110,
+                  .color = palette::kLilac,
+                  .sizeOverLife = {{0, 0.3f}, {0.15f, 1}, {1, 0}}},
                  materials::Flare());
     AddSparks(flash, 22, palette::kIce).settings.gravity = 0;
     AddFarSound(flash, flight_sounds::WarpIn(), 350).playsWhenEnabled = true;
@@ -54,7 +59,8 @@ SceneObject& WarpFlash() {
 
 // It arrives as a streak of light.
 SceneObject& RaiderTemplate(const Raider& raider) {
-  static const auto glare = MakeAsset(Material{.name = "Warp Glare", .lit = false, .properties = {{kEmission, palette::kLilac}}});
+  static const auto glare =
+      MakeAsset(Material{.name = "Warp Glare", .lit = false, .properties = {{kEmission, palette::kLilac}}});
   return Prototype(std::string(raider.name), [raider](SceneObject& ship) {
     raider.build(ship);
     ship.Add<SwapMaterial>().swapMaterialItems = {{materials::Paint(), glare}};
@@ -66,7 +72,8 @@ PilotedVehicleSpawn& AddWarpSpawn(SceneObject& parent, const Raider& raider, Vec
   auto& spawn = object.Add<SpaceshipWarpSpawn>();
   spawn.FillFromHierarchy();
   spawn.createOnStart = spawn.instantiatePilot = false;
-  spawn.pilotReference = (raider.isCapitalShip ? AddCaptain : AddFighterPilot)(object, std::string(raider.name), teams::Raiders(), route);
+  spawn.pilotReference =
+      (raider.isCapitalShip ? AddCaptain : AddFighterPilot)(object, std::string(raider.name), teams::Raiders(), route);
   spawn.vehicleReference = RaiderTemplate(raider).Get<Vehicle>();
   spawn.warpStart = object.AddChild("Warp Start", kBack * kWarpLength);
   spawn.warpEnd = object;
@@ -91,7 +98,8 @@ WaveController& AddWave(Scene& scene, int number, const std::vector<Raider>& rai
   wave.spawnDistanceFromCamera = kWaveDistance;
   for (int index = 0; index < Count(raiders); ++index) {
     const Vec3 side{index % 2 ? -1 : 1, 1, 1};
-    wave.spawners.push_back(AddWarpSpawn(object, raiders[index], kRankStep * side * static_cast<float>((index + 1) / 2), route));
+    wave.spawners.push_back(
+        AddWarpSpawn(object, raiders[index], kRankStep * side * static_cast<float>((index + 1) / 2), route));
   }
   return wave;
 }
@@ -145,7 +153,9 @@ void AddEscorts(Scene& scene, GameAgent& player, Vec3 carrier) {
   AddWingmanOf(scene, player, "Pepper", carrier + Vec3{-62, 22, -20}, {-62, 22, 95}, route);
   AddWingmanOf(scene, player, "Juniper", carrier + Vec3{62, 22, -20}, {62, 22, 95}, route);
 
-  const auto seat = [&](SceneObject& spawn) -> GameAgent& { return AddFighterPilot(spawn, "Picket", teams::Fleet(), route); };
+  const auto seat = [&](SceneObject& spawn) -> GameAgent& {
+    return AddFighterPilot(spawn, "Picket", teams::Fleet(), route);
+  };
   PilotedVehicleSpawn& picket = AddEscortSpawn(scene, carrier + Vec3{-260, 70, 120}, seat);
   picket.onSpawned.Listen(picket, [&picket] { picket.Vehicle()->Get<Tracker>()->range = kPicketSight; });
 }
@@ -177,7 +187,8 @@ void AddFreighterRun(Scene& scene, GameAgent& player, const Bounds& gate, Vec3 a
 
   Collider& volume = run.AddChild("Gate").Add<BoxCollider>(gate.Size()).SetTrigger();
   auto& trigger = volume.Object().Add<ObjectTrigger>();
-  player.onEnteredVehicle.Listen(trigger, [&trigger](Ref<Vehicle> ship) { trigger.triggerObject = ship ? &ship->Object() : nullptr; });
+  player.onEnteredVehicle.Listen(
+      trigger, [&trigger](Ref<Vehicle> ship) { trigger.triggerObject = ship ? &ship->Object() : nullptr; });
   trigger.onTriggered.Listen(warp, &Warp::StartWarp);
   trigger.onTriggered.Listen(volume, [&volume] { volume.Object().SetActive(false); });
 }

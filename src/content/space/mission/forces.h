@@ -9,7 +9,8 @@ class WavesController;
 
 namespace content::space {
 
-// The raiders' waves, which patrol around `battlefield` when they have nobody to fight. Something else must set them off.
+// The raiders' waves, which patrol around `battlefield` when they have nobody to fight. Something else must set them
+// off.
 WavesController& AddRaiderWaves(Scene& scene, Vec3 battlefield);
 
 // Two wingmen who keep station on whatever ship the player flies, and a picket that patrols around the carrier.

@@ -78,7 +78,8 @@ void AddSun(Scene& scene) {
 }
 
 void AddPlanet(Scene& scene, Camera& camera) {
-  static const auto clouds = GlobeMaterial("Planet", kCloudBands), dust = GlobeMaterial("Moon", kSeas), ice = RingMaterial();
+  static const auto clouds = GlobeMaterial("Planet", kCloudBands), dust = GlobeMaterial("Moon", kSeas),
+                    ice = RingMaterial();
   SceneObject& backdrop = scene.Add("Backdrop");
   auto& follow = backdrop.Add<CopyTransform>();
   follow.copyTarget = camera.Object();
@@ -120,7 +121,10 @@ Model AsteroidModel(int kind) {
   Model model = Rock(1, kind + 11).PaintedBy([&](Vec3, Vec3) { return asteroid.stone.Shaded(random.Range(0.8f, 1)); });
   for (int lump = 0; lump < 4; ++lump) {
     const Quat outwards = random.Rotation();
-    model += Box(Vec3(0.5f), 0.14f).Rotated(random.Rotation()).At(outwards * kUp * 0.68f).Painted(asteroid.stone.Shaded(0.75f));
+    model += Box(Vec3(0.5f), 0.14f)
+                 .Rotated(random.Rotation())
+                 .At(outwards * kUp * 0.68f)
+                 .Painted(asteroid.stone.Shaded(0.75f));
     model += Cone(0.1f, 0.4f, 0, 4).Faceted().At(kUp * 0.92f).Rotated(random.Rotation()).Painted(asteroid.ore);
   }
   return model;
@@ -177,8 +181,8 @@ void AddAsteroidField(Scene& scene, Vec3 center, const Clearings& clearings) {
   for (int kind = 0; kind < Count(kAsteroids); ++kind) {
     auto& spawner = field.AddChild("Asteroids", kAsteroids[kind].fieldOffset).Add<MassObjectSpawner>();
     spawner.prefab = Asteroid(kind);
-    spawner.numX = spawner.numZ = 9;
-    spawner.spacingX = spawner.spacingZ = 480;
+    spawner.numX = spawner.numZ = 7;
+    spawner.spacingX = spawner.spacingZ = 580;
     spawner.spacingY = 340;
     spawner.minRandomOffset = 120;
     spawner.maxRandomOffset = 260;

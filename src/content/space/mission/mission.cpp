@@ -8,6 +8,8 @@
 #include "combat/scenario/carrier_launch.h"
 #include "combat/vehicles/game_agent.h"
 #include "content/kit/synth.h"
+#include "content/space/loadout/loadout.h"
+#include "content/space/menus/mission_menus.h"
 #include "content/space/menus/mission_states.h"
 #include "content/space/mission/forces.h"
 #include "content/space/mission/heavens.h"
@@ -18,8 +20,6 @@
 #include "content/space/mission/player_pilot.h"
 #include "content/space/mission/touch_controls.h"
 #include "content/space/mission_extras.h"
-#include "content/space/loadout/loadout.h"
-#include "content/space/menus/mission_menus.h"
 #include "content/space/ships/flight_sounds.h"
 #include "content/space/ships/ship_recipe.h"
 #include "content/space/ships/ships.h"
@@ -92,7 +92,8 @@ void AddScenery(Scene& scene) {
   AddAsteroidField(scene, kBeacon,
                    {.spheres = {{kOutpost, 300}, {kFreighterBerth, 220}, {kBeacon, 220}, {kWreck, 140}, {kZero, 600}},
                     .lanes = {{kBeacon / 2.f, {130, 130, kBeacon.z / 2}},
-                              Bounds::Between({kFreighterBerth.x - 60, -130, kFreighterArrival.z - 150}, {0, 110, kFreighterBerth.z})}});
+                              Bounds::Between({kFreighterBerth.x - 60, -130, kFreighterArrival.z - 150},
+                                              {0, 110, kFreighterBerth.z})}});
   AddFiringRange(scene, {0, 0, 800});
   AddPracticeDrone(scene, {40, 14, 620});
   AddWreck(scene, kWreck, {15, 50, 25});
@@ -124,7 +125,8 @@ void BuildMission(Scene& scene) {
 void InstallMission() {
   layers::SetName(layer::kBackdrop, "Backdrop");
   layers::SetName(layer::kBoarding, "Boarding");
-  for (int other = 0; other < kLayerCount; ++other) physics::SetLayersCollide(layer::kBoarding, other, other == layer::kCharacter);
+  for (int other = 0; other < kLayerCount; ++other)
+    physics::SetLayersCollide(layer::kBoarding, other, other == layer::kCharacter);
   DefineFlightAxes();
   scenes::Register(std::string(kMissionScene), BuildMission);
   scenes::Register(std::string(kShowroomScene), BuildShowroom);

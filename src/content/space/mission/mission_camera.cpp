@@ -49,17 +49,18 @@ void AddDust(Scene& scene, VehicleCamera& rig) {
   dust.particleColor = palette::kIce;
   dust.velocityToSizeCoefficient = 0.0011f;
   dust.velocityToAlphaCoefficient = 0.004f;
-  dust.flybyParticleSystem = AddParticles(holder, "Motes",
-                                          {.loops = true,
-                                           .rate = 500,
-                                           .shape = ParticleSettings::Shape::Box,
-                                           .box = Vec3(150),
-                                           .lifetime = 0.7f,
-                                           .speed = 0,
-                                           .colorOverLife = {{0, kWhite.WithAlpha(0)}, {0.3f, kWhite}, {1, kWhite.WithAlpha(0)}},
-                                           .stretch = 0.035f,
-                                           .inWorldSpace = false},
-                                          materials::Flare());
+  dust.flybyParticleSystem =
+      AddParticles(holder, "Motes",
+                   {.loops = true,
+                    .rate = 500,
+                    .shape = ParticleSettings::Shape::Box,
+                    .box = Vec3(150),
+                    .lifetime = 0.7f,
+                    .speed = 0,
+                    .colorOverLife = {{0, kWhite.WithAlpha(0)}, {0.3f, kWhite}, {1, kWhite.WithAlpha(0)}},
+                    .stretch = 0.035f,
+                    .inWorldSpace = false},
+                   materials::Flare());
 }
 
 void AddDeathOrbit(VehicleCamera& rig) {

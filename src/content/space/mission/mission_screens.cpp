@@ -7,18 +7,20 @@
 #include "combat/states/scene_loader.h"
 #include "combat/utilities/application_quit.h"
 #include "combat/vehicles/game_agent.h"
+#include "content/driving/panels.h"
 #include "content/kit/icons.h"
 #include "content/kit/screen.h"
 #include "content/kit/synth.h"
 #include "content/space/menus/mission_states.h"
-#include "content/driving/panels.h"
-#include "driving/touch/on_screen_controls.h"
 #include "content/space/mission_extras.h"
 #include "content/space/ships/flight_sounds.h"
 #include "content/space/ships/ship_recipe.h"
+#include "driving/touch/on_screen_controls.h"
 
 namespace content::space {
 namespace {
+
+constexpr float kHintScale = 0.85f;
 
 using Hints = std::vector<KeyHint>;
 
@@ -72,7 +74,11 @@ SceneObject& AddStateCanvas(Scene& scene, std::string name, GameStates shownIn) 
 }
 
 void AddHints(SceneObject& parent, GameAgent& player, Asset<VehicleClass> vehicleClass, const Hints& hints) {
+  constexpr Vec2 kAboveWeaponReadouts{0, 112};
   SceneObject& list = AddKeyHints(parent, hints);
+  UiRect& card = *list.Get<UiRect>();
+  card.SetAnchoredPosition(card.AnchoredPosition() * kHintScale + kAboveWeaponReadouts);
+  list.SetLocalScale(Vec3(kHintScale));
   player.onEnteredVehicle.Listen(list, [&list, vehicleClass](Ref<Vehicle> vehicle) {
     list.SetActive(vehicle && vehicle->vehicleClass == vehicleClass);
   });
@@ -85,7 +91,8 @@ PromptBanner& AddBanner(SceneObject& parent, std::string name, float height, con
   panel.outlineColor = palette::kAccent;
   panel.outlineWidth = 2;
   auto& banner = panel.Object().Add<PromptBanner>();
-  banner.element = AddText(panel.Object(), "Prompt", Filling(4), "", {.size = 22, .color = palette::kAccent, .bold = true});
+  banner.element =
+      AddText(panel.Object(), "Prompt", Filling(4), "", {.size = 22, .color = palette::kAccent, .bold = true});
   if (application::IsMobile()) panel.Object().Add<OnScreenButtonCustom>().m_ControlPath = key;
   panel.Object().SetActive(false);
   return banner;
@@ -108,16 +115,18 @@ struct Choice {
   std::function<void()> take;
 };
 
-SceneObject& AddEnding(SceneObject& canvas, const std::string& title, std::string message, const std::vector<Choice>& choices) {
+SceneObject& AddEnding(SceneObject& canvas, const std::string& title, std::string message,
+                       const std::vector<Choice>& choices) {
   constexpr float kRow = 72, kMessage = 70;
   const float height = kDialogTitleHeight + kMessage + kRow * static_cast<float>(choices.size()) + 20;
   SceneObject& panel = AddDialog(canvas, title, title, {460, height});
-  AddText(panel, "Message", At(Align::Top, {0, -kDialogTitleHeight - kMessage / 2 + 6}, {410, kMessage}), std::move(message),
-          {.size = 20, .color = palette::kQuietText, .wraps = true});
+  AddText(panel, "Message", At(Align::Top, {0, -kDialogTitleHeight - kMessage / 2 + 6}, {410, kMessage}),
+          std::move(message), {.size = 20, .color = palette::kQuietText, .wraps = true});
   float top = kDialogTitleHeight + kMessage;
   for (const Choice& choice : choices) {
     const Color color = &choice == &choices.front() ? palette::kLeaf : palette::kPanelRaised;
-    Button& button = AddButton(panel, choice.label, At(Align::Top, {0, -top - kRow / 2}, {380, 62}), {choice.label, choice.icon, color});
+    Button& button = AddButton(panel, choice.label, At(Align::Top, {0, -top - kRow / 2}, {380, 62}),
+                               {choice.label, choice.icon, color});
     button.Clicked.Listen(button, choice.take);
     top += kRow;
   }
@@ -171,8 +180,10 @@ Endings AddEndings(Scene& scene) {
   const Choice menu{"Main Menu", icons::Menu(), [&loader] { loader.LoadScene(kMainMenuScene); }};
   const Choice leave{"Quit Game", icons::Exit(), [&quit] { quit.Quit(); }};
   const Endings endings{
-      AddEnding(canvas, "Mission Complete", "The raiders are routed, and the outpost has its supplies.", {flyOn, restart, menu}),
-      AddEnding(canvas, "Ship Lost", "Keep turning under fire, and dock with the carrier for repairs.", {restart, menu, leave})};
+      AddEnding(canvas, "Mission Complete", "The raiders are routed, and the outpost has its supplies.",
+                {flyOn, restart, menu}),
+      AddEnding(canvas, "Ship Lost", "Keep turning under fire, and dock with the carrier for repairs.",
+                {restart, menu, leave})};
 
   auto& closer = canvas.Add<GameStateEnabler>();
   closer.compatibleGameStates = {states::Gameplay()};

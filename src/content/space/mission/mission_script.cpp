@@ -1,5 +1,6 @@
 #include "content/space/mission/mission_script.h"
 
+#include "combat/damage/health.h"
 #include "combat/scenario/carrier_launch.h"
 #include "combat/scenario/object_trigger.h"
 #include "combat/scenario/waves.h"
@@ -26,7 +27,8 @@ void Begin(Timer& timer) { timer.StartTimer(); }
 
 void ScriptApproach(const MissionCast& cast, const ObjectiveBoard& board) {
   board.Show("Stand by for launch", "Raiders have been seen near the outpost.");
-  cast.catapult.onLaunched.Listen(cast.player, [board] { board.Show("Fly to the beacon", "Try your guns on the targets along the way."); });
+  cast.catapult.onLaunched.Listen(
+      cast.player, [board] { board.Show("Fly to the beacon", "Try your guns on the targets along the way."); });
 
   auto& arrival = cast.beacon.Object().Add<GameAgentTrigger>();
   arrival.distanceTrigger = true;
@@ -47,7 +49,13 @@ void CountDown(WaveController& wave, const std::string& heading, const Objective
   }
 }
 
-void ScriptWaves(SceneObject& script, WavesController& waves, const ObjectiveBoard& board) {
+void Repair(const GameAgent& player) {
+  const Ref<Health> health = player.IsDead() ? nullptr : player.Vehicle()->Get<Health>();
+  if (health) health->ResetHealth();
+}
+
+void ScriptWaves(SceneObject& script, const MissionCast& cast, const ObjectiveBoard& board) {
+  WavesController& waves = cast.waves;
   Timer& breather = AddDelay(script, kBreather);
   breather.onTimerFinished.Listen(waves, &WavesController::SpawnNextWave);
   const int count = Count(waves.waveControllers);
@@ -56,8 +64,9 @@ void ScriptWaves(SceneObject& script, WavesController& waves, const ObjectiveBoa
     CountDown(wave, fmt::format("Wave {} of {}", number, count), board);
     if (number == count) continue;
     const std::string warning = number + 1 == count ? "Their flagship is coming!" : "More are on their way.";
-    wave.onWaveDestroyed.Listen(breather, [&breather, board, warning] {
-      board.Show("Wave cleared", warning);
+    wave.onWaveDestroyed.Listen(breather, [&breather, &player = cast.player, board, warning] {
+      Repair(player);
+      board.Show("Wave cleared", "Your ship is patched up. " + warning);
       Begin(breather);
     });
   }
@@ -91,7 +100,7 @@ void ScriptMission(Scene& scene, const MissionCast& cast) {
   SceneObject& script = scene.Add("Mission Script");
   const ObjectiveBoard board = AddObjectiveBoard(scene);
   ScriptApproach(cast, board);
-  ScriptWaves(script, cast.waves, board);
+  ScriptWaves(script, cast, board);
   ScriptEndings(script, cast, board, AddEndings(scene));
 }
 

@@ -43,7 +43,8 @@ Model PlatformModel() {
   const Model seams = Box({0.12f, 0.02f, kPlatformWidth - 2}, 0).At({-40, 0, 0}).Repeated(11, kRight * 8.f).Ringed(4);
   const Model markings{Torus(17, 0.7f, 32).Scaled({1, 0.04f, 1}), Box({2, 0.05f, 14}, 0).At({4.5f, 0, 0}).Mirrored(),
                        Box({7, 0.05f, 2}, 0)};
-  const Model hut{Box({18, 6, 11}, 1).At(kUp * 3.f).Painted(kSnow), Box({18.3f, 1, 11.3f}, 0.4f).At(kUp * 4.9f).Painted(kTangerine),
+  const Model hut{Box({18, 6, 11}, 1).At(kUp * 3.f).Painted(kSnow),
+                  Box({18.3f, 1, 11.3f}, 0.4f).At(kUp * 4.9f).Painted(kTangerine),
                   Box({2.4f, 3.2f, 0.4f}, 0.15f).At({0, 1.6f, -5.5f}).Painted(kSlate),
                   Ball(3.6f, 12).At({4, 6, 0}).Painted(kSilver), Rod({-6, 6, 0}, {-6, 19, 0}, 0.25f).Painted(kSilver)};
   return {Box({kPlatformWidth, 3, kPlatformWidth}, 0.6f).At(kDown * 1.5f).Painted(kSteel),
@@ -58,7 +59,11 @@ Model PlatformModel() {
 
 Model PlatformLamps() {
   constexpr float kEdge = kPadWidth / 2;
-  return {Box({0.6f, 0.2f, 0.6f}, 0).At({-kEdge, 0.1f, kEdge}).Repeated(8, kRight * (kPadWidth / 8)).Ringed(4).Painted(kMint),
+  return {Box({0.6f, 0.2f, 0.6f}, 0)
+              .At({-kEdge, 0.1f, kEdge})
+              .Repeated(8, kRight * (kPadWidth / 8))
+              .Ringed(4)
+              .Painted(kMint),
           Box({3.4f, 1.2f, 0.2f}, 0).At({5, 2.8f, -5.5f}).Mirrored().At({24, 0, 39}).Painted(kSpark),
           Ball(0.7f).At({18, 19, 39}).Painted(kCoral)};
 }
@@ -79,7 +84,8 @@ void AddPlatformColliders(SceneObject& outpost) {
 }
 
 void AddCrates(SceneObject& outpost) {
-  constexpr Vec3 kPlaces[] = {{-19, 0.6f, 19}, {-20.4f, 0.6f, 19.3f}, {-19.7f, 1.65f, 19.1f}, {-21, 0.6f, 16}, {20, 0.6f, -20}};
+  constexpr Vec3 kPlaces[] = {
+      {-19, 0.6f, 19}, {-20.4f, 0.6f, 19.3f}, {-19.7f, 1.65f, 19.1f}, {-21, 0.6f, 16}, {20, 0.6f, -20}};
   for (const Vec3& place : kPlaces) {
     SceneObject& crate = outpost.AddChild("Supply Crate", place);
     AddModel(crate, SharedMesh("Supply Crate", [] { return CrateModel(kTeal); }));
@@ -154,7 +160,8 @@ Trackable& AddBeacon(Scene& scene, Vec3 position) {
   constexpr float kRadius = 60;
   SceneObject& beacon = AddMarkedPlace(scene, "Beacon", position, Vec3(kRadius));
   const auto frame = [] {
-    return Model{Torus(kRadius, 2.4f, 24).Painted(kSilver), Box({12, 9, 9}, 1.5f).At(kForward * kRadius).Ringed(6).Painted(kSignalYellow)}
+    return Model{Torus(kRadius, 2.4f, 24).Painted(kSilver),
+                 Box({12, 9, 9}, 1.5f).At(kForward * kRadius).Ringed(6).Painted(kSignalYellow)}
         .Turned({90, 0, 0});
   };
   const auto glow = [] { return Torus(kRadius - 5, 1.3f, 32).Turned({90, 0, 0}).Painted(kPlasma); };

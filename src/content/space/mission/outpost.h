@@ -8,8 +8,8 @@ class Trackable;
 
 namespace content::space {
 
-// A railed platform on a rock, with a landing pad whose middle is at `position`, a spare fighter, a deck gun and crates.
-// Gives its mark on the radar.
+// A railed platform on a rock, with a landing pad whose middle is at `position`, a spare fighter, a deck gun and
+// crates. Gives its mark on the radar.
 Trackable& AddOutpost(Scene& scene, Vec3 position);
 
 // A lit ring to fly to. Gives its mark on the radar.

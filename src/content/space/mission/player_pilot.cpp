@@ -63,7 +63,8 @@ ControlAliases& AddAliases(GameAgent& agent) {
 }
 
 PlayerSpaceVehicleFlightControls& AddFighterControls(GameAgent& agent, ControlAliases& aliases) {
-  auto& controls = AddControls<PlayerSpaceVehicleFlightControls>(agent, "Fighter Controls", {vehicle_classes::Fighter()});
+  auto& controls =
+      AddControls<PlayerSpaceVehicleFlightControls>(agent, "Fighter Controls", {vehicle_classes::Fighter()});
   controls.autoRollEnabled = true;
   controls.reticleMovementSpeed = 1;
   controls.mouseDeadRadius = 0.02f;
@@ -79,7 +80,8 @@ PlayerSpaceVehicleFlightControls& AddFighterControls(GameAgent& agent, ControlAl
 }
 
 PlayerCapitalShipFlightControls& AddCapitalShipControls(GameAgent& agent) {
-  auto& controls = AddControls<PlayerCapitalShipFlightControls>(agent, "Capital Ship Controls", {vehicle_classes::CapitalShip()});
+  auto& controls =
+      AddControls<PlayerCapitalShipFlightControls>(agent, "Capital Ship Controls", {vehicle_classes::CapitalShip()});
   constexpr PIDController kLevelling{0.08f, 0, 0.01f};
   controls.shipPIDController.steeringPIDController = {kLevelling, kLevelling, kLevelling};
   return controls;
@@ -110,7 +112,8 @@ void AddLookControls(GameAgent& agent) {
   constexpr float kStickRate = 110;  // units of the mouse's axes per second
   auto& look = AddControls<CustomVehicleInput>(agent, "Look Controls", {vehicle_classes::Pilot(), DeckGunClass()});
   const auto turn = [&agent](Vec2 amount) {
-    if (const auto walker = agent.Vehicle()->Get<FirstPersonCharacterController>()) walker->SetRotationInputs(amount.x, amount.y);
+    if (const auto walker = agent.Vehicle()->Get<FirstPersonCharacterController>())
+      walker->SetRotationInputs(amount.x, amount.y);
   };
   const auto turnByStick = [&agent](Vec2 amount) {
     const Vec2 degrees = amount * (kStickRate * clocks::Delta());

@@ -5,11 +5,11 @@
 #include "content/kit/icons.h"
 #include "content/kit/materials.h"
 #include "content/kit/screen.h"
+#include "content/space/loadout/loadout.h"
 #include "content/space/mission/heavens.h"
 #include "content/space/mission/mission.h"
 #include "content/space/mission/mission_camera.h"
 #include "content/space/ships/ship_recipe.h"
-#include "content/space/loadout/loadout.h"
 #include "engine/physics/body.h"
 
 namespace content::space {
@@ -21,7 +21,9 @@ void AddDais(Scene& scene, float radius, float height) {
   SceneObject& dais = scene.Add("Dais", kUp * height);
   dais.SetLocalScale(Vec3(radius));
   const auto plinth = [] {
-    return Model{Lathe({{0, -0.5f}, {0.5f, -0.4f}, {1.2f, -0.1f}, {1.2f, -0.02f}, {1.15f, 0}, {0, 0}}, 24).Faceted().Painted(kSlate),
+    return Model{Lathe({{0, -0.5f}, {0.5f, -0.4f}, {1.2f, -0.1f}, {1.2f, -0.02f}, {1.15f, 0}, {0, 0}}, 24)
+                     .Faceted()
+                     .Painted(kSlate),
                  Box({0.12f, 0.1f, 0.14f}, 0.02f).At({0, -0.04f, 1.17f}).Ringed(8).Painted(kSignalYellow)};
   };
   AddModel(dais, SharedMesh("Dais", plinth));
@@ -32,8 +34,10 @@ void AddDais(Scene& scene, float radius, float height) {
 CameraTarget& AddExhibit(Scene& scene, SceneObject& canvas) {
   const PlayerItemManager& catalogue = AddItemManager(scene.Add("Catalogue"));
   const Vehicle& chosen = *catalogue.vehicles[std::max(PlayerData::GetSelectedVehicleIndex(catalogue), 0)];
-  AddText(canvas, "Name", At(Align::Top, {0, -48}, {700, 56}), chosen.label, {.size = 44, .bold = true, .outlined = true});
-  AddText(canvas, "Description", At(Align::Top, {0, -92}, {700, 30}), chosen.description, {.size = 22, .outlined = true});
+  AddText(canvas, "Name", At(Align::Top, {0, -48}, {700, 56}), chosen.label,
+          {.size = 44, .bold = true, .outlined = true});
+  AddText(canvas, "Description", At(Align::Top, {0, -92}, {700, 30}), chosen.description,
+          {.size = 22, .outlined = true});
 
   SceneObject& exhibit = scene.Add("Exhibit");
   for (const MeshRenderer& part : Alive(chosen.Object().FindChild("Airframe")->GetAll<MeshRenderer>())) {
@@ -86,14 +90,19 @@ void BuildShowroom(Scene& scene) {
 
   auto& loader = canvas.Add<SceneLoader>();
   float x = -390;
-  const auto addButton = [&](const std::string& label, Asset<Sprite> icon, std::vector<std::string> shortcuts, auto press) {
+  const auto addButton = [&](const std::string& label, Asset<Sprite> icon, std::vector<std::string> shortcuts,
+                             auto press) {
     const Place place = At(Align::Bottom, {std::exchange(x, x + 260), 56}, {244, 66});
-    AddButton(canvas, label, place, {.label = label, .icon = std::move(icon), .shortcuts = std::move(shortcuts)}).Clicked.Listen(canvas, press);
+    AddButton(canvas, label, place, {.label = label, .icon = std::move(icon), .shortcuts = std::move(shortcuts)})
+        .Clicked.Listen(canvas, press);
   };
-  addButton("Next View", icons::Eye(), {"<Keyboard>/v", "<Gamepad>/buttonNorth"}, [&rig] { rig.CycleCameraView(true); });
+  addButton("Next View", icons::Eye(), {"<Keyboard>/v", "<Gamepad>/buttonNorth"},
+            [&rig] { rig.CycleCameraView(true); });
   addButton("Orbit", icons::Reload(), {"<Keyboard>/o", "<Gamepad>/buttonWest"}, [&orbiter] { orbiter.Orbit(kZero); });
-  addButton("Fly", icons::Play(), {"<Keyboard>/enter", "<Gamepad>/buttonSouth"}, [&loader] { loader.LoadScene(kMissionScene); });
-  addButton("Main Menu", icons::Menu(), {"<Keyboard>/escape", "<Gamepad>/buttonEast"}, [&loader] { loader.LoadScene(kMainMenuScene); });
+  addButton("Fly", icons::Play(), {"<Keyboard>/enter", "<Gamepad>/buttonSouth"},
+            [&loader] { loader.LoadScene(kMissionScene); });
+  addButton("Main Menu", icons::Menu(), {"<Keyboard>/escape", "<Gamepad>/buttonEast"},
+            [&loader] { loader.LoadScene(kMainMenuScene); });
 }
 
 }  // namespace content::space

@@ -38,7 +38,8 @@ void PoseAsStick(Joystick& stick, const std::string& control) {
 }
 
 SceneObject& AddCornerPad(SceneObject& parent, const std::string& name, Vec2 offset, Asset<Sprite> icon, Color color) {
-  return AddPad(parent, name, At(Align::BottomRight, offset, kPadSize), {.label = name, .icon = std::move(icon), .color = color});
+  return AddPad(parent, name, At(Align::BottomRight, offset, kPadSize),
+                {.label = name, .icon = std::move(icon), .color = color});
 }
 
 void WorkTrigger(SceneObject& pad, Flight& flight, int trigger) {
@@ -49,7 +50,8 @@ void WorkTrigger(SceneObject& pad, Flight& flight, int trigger) {
 
 void AddThrottle(SceneObject& parent, Flight& flight) {
   Slider& throttle = AddSlider(parent, "Throttle", At(Align::BottomLeft, {60, 450}, {88, 190}), true);
-  AddText(throttle.Object(), "Label", At(Align::Bottom, {0, -24}, {100, 24}), "Throttle", {.size = 17, .outlined = true});
+  AddText(throttle.Object(), "Label", At(Align::Bottom, {0, -24}, {100, 24}), "Throttle",
+          {.size = 17, .outlined = true});
   throttle.Changed.Listen(flight, &Flight::SetForwardMovementInput);
   flight.throttleSlider = throttle;
 }
@@ -84,7 +86,8 @@ void AddLookStick(SceneObject& parent) {
 }
 
 // A new set of controls that shows in vehicles of these classes.
-SceneObject& AddSet(SceneObject& parent, std::string name, GameAgent& player, std::vector<Asset<VehicleClass>> classes) {
+SceneObject& AddSet(SceneObject& parent, std::string name, GameAgent& player,
+                    std::vector<Asset<VehicleClass>> classes) {
   SceneObject& set = AddElement(parent, std::move(name));
   player.onEnteredVehicle.Listen(set, [&set, classes](Ref<Vehicle> vehicle) {
     set.SetActive(vehicle && Contains(classes, vehicle->vehicleClass));
@@ -119,7 +122,9 @@ void AddTouchControls(Scene& scene, GameAgent& player, VehicleCamera& camera, Ca
   SceneObject& walking = AddSet(inPlay, "Walking", player, {vehicle_classes::Pilot()});
   PoseAsStick(AddFixedStick(walking), "<Gamepad>/leftStick");
   AddLookStick(walking);
-  AddCornerPad(walking, "Jump", {-100, 100}, icons::Jump(), palette::kCobalt).Add<OnScreenButtonCustom>().m_ControlPath = "<Keyboard>/space";
+  AddCornerPad(walking, "Jump", {-100, 100}, icons::Jump(), palette::kCobalt)
+      .Add<OnScreenButtonCustom>()
+      .m_ControlPath = "<Keyboard>/space";
 
   SceneObject& gunning = AddSet(inPlay, "Gunning", player, {DeckGunClass()});
   AddLookStick(gunning);

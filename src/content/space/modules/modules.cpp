@@ -143,6 +143,14 @@ SceneObject& modules::SwarmPod() {
                          .lockingTime = 0.6f});
 }
 
+SceneObject& modules::RaiderRack() {
+  return LauncherModule("Raider Rack", "Home-made rockets, slow to lock and easy to outrun.", looks::SeekerRack,
+                        {.missile = {"Raider Rocket", palette::kMagenta, 40, 20, 190},
+                         .tubes = {{-0.32f, -0.1f, 1.4f}, {0.32f, -0.1f, 1.4f}},
+                         .trigger = {Mode::Single},
+                         .lockingTime = 2.5f});
+}
+
 SceneObject& modules::QuickShield() {
   return ShieldModule("Quick Shield", "Thin, but back up in moments.", palette::kPlasma, 1, {200, 70, 2, 5});
 }

@@ -22,6 +22,7 @@ SceneObject& RaiderBlaster();  // red and weak, so that the player lives through
 // For missile mounts.
 SceneObject& SeekerRack();
 SceneObject& SwarmPod();
+SceneObject& RaiderRack();
 
 // For turret mounts, whose up must point away from the hull. A turret finds its own targets and can be shot off.
 SceneObject& TwinTurret();

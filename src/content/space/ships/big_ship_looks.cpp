@@ -1,5 +1,5 @@
-#include "content/space/ships/ship_looks.h"
 #include "content/kit/palette.h"
+#include "content/space/ships/ship_looks.h"
 
 namespace content::space::ship_looks {
 namespace {
@@ -32,7 +32,8 @@ Model BulwarkHull() {
 }
 
 Model BulwarkLamps() {
-  return {Box({6.4f, 0.7f, 5.1f}, 0).At({0, 9.3f, -8.5f}).Painted(kPlasma), Portholes({5.9f, 1.8f, -20}, 7, 3.2f, kSpark)};
+  return {Box({6.4f, 0.7f, 5.1f}, 0).At({0, 9.3f, -8.5f}).Painted(kPlasma),
+          Portholes({5.9f, 1.8f, -20}, 7, 3.2f, kSpark)};
 }
 
 Model CarrierDeck() {
@@ -48,8 +49,7 @@ Model CarrierDeck() {
 Model CarrierIsland() {
   return {Box({11, 14, 34}, 1.4f).Tapered({0.8f, 0.75f}).At({0, 7, 0}).Painted(kSnow),
           Box({10.6f, 2, 31.5f}, 0.8f).At({0, 6, 0}).Painted(kCobalt),
-          Box({14, 4.5f, 16}, 1.2f).At({0, 16, 3}).Painted(kSilver),
-          Ball(3).At({0, 16, -9}).Painted(kSnow),
+          Box({14, 4.5f, 16}, 1.2f).At({0, 16, 3}).Painted(kSilver), Ball(3).At({0, 16, -9}).Painted(kSnow),
           Mast({0, 18, 0}, 13)};
 }
 
@@ -57,7 +57,10 @@ Model CarrierHull() {
   return {CarrierDeck(),
           CarrierIsland().At({20, 0, -10}),
           Box({40, 20, 130}, 4).At({0, -13, -30}).Painted(kSnow),
-          Prow({40, 20, 62}, {0.4f, 0.35f}, 4).Warped([](Vec3 point) { return point + kUp * ((point.z + 31) / 10); }).At({0, -13, 62}).Painted(kSnow),
+          Prow({40, 20, 62}, {0.4f, 0.35f}, 4)
+              .Warped([](Vec3 point) { return point + kUp * ((point.z + 31) / 10); })
+              .At({0, -13, 62})
+              .Painted(kSnow),
           Box({40.5f, 20.5f, 6}, 4).At({0, -13, 12}).Repeated(2, kForward * 9.f).Painted(kCobalt),
           Prow({12, 12, 90}, {0.6f, 0.6f}, 2.5f).At({25, -14, -42}).Mirrored().Painted(kCobalt),
           Extrusion({{-20, 0}, {-85, 0}, {-92, -16}, {-60, -16}}, 4).At({0, -22, 0}).Painted(kSilver),
@@ -109,25 +112,42 @@ Model DreadmawLamps() {
 }  // namespace
 
 const ShipLook& Bulwark() {
-  static const ShipLook look{"Bulwark", BulwarkHull, BulwarkLamps, {{-8.6f, -1, -27}, {0, 0, -27}, {8.6f, -1, -27}}, 2, kSky,
+  static const ShipLook look{"Bulwark",
+                             BulwarkHull,
+                             BulwarkLamps,
+                             {{-8.6f, -1, -27}, {0, 0, -27}, {8.6f, -1, -27}},
+                             2,
+                             kSky,
                              {{{0, 0, 2}, {6, 3.6f, 28}}, {{0, -1, -8}, {11.5f, 2.5f, 18}}}};
   return look;
 }
 
 const ShipLook& Carrier() {
-  static const ShipLook look{"Carrier", CarrierHull, CarrierLamps, {{-25, -14, -104}, {-8, -13, -104}, {8, -13, -104}, {25, -14, -104}}, 5, kSky,
-                             {{{0, -1.5f, 0}, {24, 1.5f, 95}}, {{0, -13, -25}, {29, 10, 78}}, {{20, 9, -10}, {6, 9, 16}}}};
+  static const ShipLook look{
+      "Carrier",
+      CarrierHull,
+      CarrierLamps,
+      {{-25, -14, -104}, {-8, -13, -104}, {8, -13, -104}, {25, -14, -104}},
+      5,
+      kSky,
+      {{{0, -1.5f, 0}, {24, 1.5f, 95}}, {{0, -13, -25}, {29, 10, 78}}, {{20, 9, -10}, {6, 9, 16}}}};
   return look;
 }
 
 const ShipLook& Freighter() {
   const auto windows = [] { return Box({8, 1.6f, 3}, 0).At({0, 2.6f, 35.6f}).Painted(kPlasma); };
-  static const ShipLook look{"Freighter", FreighterHull, windows, {{-5, 0, -38}, {5, 0, -38}}, 2.6f, kLemon, {{kZero, {8, 7, 37}}}};
+  static const ShipLook look{"Freighter", FreighterHull,        windows, {{-5, 0, -38}, {5, 0, -38}}, 2.6f,
+                             kLemon,      {{kZero, {8, 7, 37}}}};
   return look;
 }
 
 const ShipLook& Dreadmaw() {
-  static const ShipLook look{"Dreadmaw", DreadmawHull, DreadmawLamps, {{-8, 0, -60}, {8, 0, -60}}, 4.6f, kFlame,
+  static const ShipLook look{"Dreadmaw",
+                             DreadmawHull,
+                             DreadmawLamps,
+                             {{-8, 0, -60}, {8, 0, -60}},
+                             4.6f,
+                             kFlame,
                              {{{0, 0, -12}, {13, 7.6f, 48}}, {{0, 0, 36}, {18, 4, 26}}, {{0, 0, -42}, {30, 1.5f, 14}}}};
   return look;
 }

@@ -54,8 +54,8 @@ Asset<Material> TrailMaterial() {
 }
 
 // One mesh with a copy of `shape` across each nozzle.
-MeshRenderer& AddOnNozzles(SceneObject& parent, const std::string& name, const ShipLook& look, Model (*shape)(float radius),
-                           Asset<Material> material) {
+MeshRenderer& AddOnNozzles(SceneObject& parent, const std::string& name, const ShipLook& look,
+                           Model (*shape)(float radius), Asset<Material> material) {
   const auto build = [&] {
     Model copies;
     for (const Vec3& nozzle : look.nozzles) copies += shape(look.nozzleRadius).At({nozzle.x, nozzle.y, 0});
@@ -132,7 +132,8 @@ void AddJets(SceneObject& airframe, const ShipLook& look, bool seenUpClose) {
   exhaust.exhaustGlowRenderers = {flames};
   exhaust.exhaustHaloRenderers = {AddOnNozzles(airframe, "Halos", look, Halo, HaloMaterial())};
   if (!seenUpClose) {
-    exhaust.exhaustTrailRenderers = {AddTrail(airframe, kForward * look.nozzles.front().z, 2.6f * look.nozzleRadius, 1.3f)};
+    exhaust.exhaustTrailRenderers = {
+        AddTrail(airframe, kForward * look.nozzles.front().z, 2.6f * look.nozzleRadius, 1.3f)};
     return;
   }
   exhaust.maxCruisingTrailAlpha = 0.3f;

@@ -44,10 +44,12 @@ VehicleEngines3D& AddEngines(SceneObject& ship, const ShipDesign& design) {
 
 // The generator flares whenever the shield takes a hit.
 void AddShield(SceneObject& airframe, const MountDesign& design, const Bounds& hull) {
-  ModuleMount& mount = AddShieldMount(airframe, design, hull.extents * 1.2f + Vec3(Length(hull.extents) * 0.16f), hull.center);
+  ModuleMount& mount =
+      AddShieldMount(airframe, design, hull.extents * 1.2f + Vec3(Length(hull.extents) * 0.16f), hull.center);
   SceneObject& flare = airframe.AddChild("Shield Flare", design.position);
   flare.SetLocalScale(Vec3(1.6f));
-  MeshRenderer& halo = AddModel(flare, SharedMesh("Shield Flare", [] { return Ball(1, 8).Painted(palette::kPlasma); }), HaloMaterial());
+  MeshRenderer& halo =
+      AddModel(flare, SharedMesh("Shield Flare", [] { return Ball(1, 8).Painted(palette::kPlasma); }), HaloMaterial());
   halo.castsShadow = false;
   auto& flash = flare.Add<FlashController>();
   flash.vfxRenderers = {halo};
@@ -90,7 +92,8 @@ void AddBoostTank(SceneObject& ship) {
   tank.changeRate = 14;
   tank.emptiedPause = 1.5f;
   tank.fillToCapacityAfterEmptiedPause = false;
-  ship.Get<VehicleEngines3D>()->boostResourceHandlers = {{.resourceContainer = tank, .unitResourceChange = -32, .perSecond = true}};
+  ship.Get<VehicleEngines3D>()->boostResourceHandlers = {
+      {.resourceContainer = tank, .unitResourceChange = -32, .perSecond = true}};
 }
 
 // The inside is stowed out of sight in every other view.
@@ -98,7 +101,8 @@ void AddCockpit(SceneObject& ship, const ShipLook& look, Vec3 eye, Color trim) {
   SceneObject& stowage = ship.AddChild("Stowage");
   stowage.SetActive(false);
   SceneObject& cockpit = stowage.AddChild("Cockpit");
-  AddModel(cockpit, SharedMesh(look.name + " Cockpit", [trim] { return ship_looks::Cockpit(trim); })).castsShadow = false;
+  AddModel(cockpit, SharedMesh(look.name + " Cockpit", [trim] { return ship_looks::Cockpit(trim); })).castsShadow =
+      false;
   AddModel(cockpit, SharedMesh("Cockpit Lamps", ship_looks::CockpitLamps), materials::Glow()).castsShadow = false;
   ship.Add<CameraViewParenter>().cameraViewParentingItems = {
       {.m_Transform = cockpit, .cameraViews = {views::Cockpit()}, .parentTransform = ship, .localPosition = eye},
@@ -156,7 +160,8 @@ ShipLander& AddLander(SceneObject& ship) {
 
 // A fighter carries a pilot and docks with a capital ship, which enters nothing.
 void AddHatch(SceneObject& ship, const ShipDesign& design) {
-  VehicleEnterExitManager& manager = IsFighter(design) ? ship.Add<ShipEnterExitManager>() : ship.Add<VehicleEnterExitManager>();
+  VehicleEnterExitManager& manager =
+      IsFighter(design) ? ship.Add<ShipEnterExitManager>() : ship.Add<VehicleEnterExitManager>();
   manager.FillFromHierarchy();
   manager.specifyEnterableVehicleClasses = true;
   if (!IsFighter(design)) return;

@@ -53,13 +53,15 @@ struct Viewpoints {
 // A ship for an AI pilot. `team` is its side until it has one.
 Vehicle& BuildShip(SceneObject& ship, const ShipDesign& design, Asset<Team> team);
 // A ship for the player: it has views, a boost tank and a hatch as well, and a fighter can land.
-Vehicle& BuildFlyableShip(SceneObject& ship, const ShipDesign& design, const Viewpoints& viewpoints, Asset<Team> team = nullptr);
+Vehicle& BuildFlyableShip(SceneObject& ship, const ShipDesign& design, const Viewpoints& viewpoints,
+                          Asset<Team> team = nullptr);
 
 // Only the hull and the lamps. Gives the hull.
 MeshRenderer& AddShipModel(SceneObject& object, const ShipLook& look);
 
 // An anchor that the camera trails after, or for the cockpit view rides on.
-CameraViewTarget& AddView(SceneObject& parent, Asset<CameraView> view, int sortingIndex, Vec3 position, Vec3 angles = {});
+CameraViewTarget& AddView(SceneObject& parent, Asset<CameraView> view, int sortingIndex, Vec3 position,
+                          Vec3 angles = {});
 // A spot from which a pilot on foot can get in, and onto which they step out.
 void AddBoardingSpot(VehicleEnterExitManager& manager, Vec3 position, float heading, Vec3 reachCenter, float reach);
 

@@ -10,6 +10,7 @@ namespace content::space {
 namespace {
 
 constexpr Vec3 kUnderside{0, 0, 180};
+constexpr float kForgivingScrapes = 0.12f;
 
 MountDesign Gun(std::string label, Vec3 position, SceneObject& module) {
   return {std::move(label), module_types::Gun(), position, {}, module};
@@ -23,7 +24,9 @@ MountDesign Turret(std::string label, Vec3 position, SceneObject& module, Vec3 a
   return {std::move(label), module_types::Turret(), position, angles, module};
 }
 
-MountDesign Shield(Vec3 position, SceneObject& module) { return {"Shield", module_types::Shield(), position, {}, module}; }
+MountDesign Shield(Vec3 position, SceneObject& module) {
+  return {"Shield", module_types::Shield(), position, {}, module};
+}
 
 ShipDesign ForLoadout(ShipDesign design) {
   for (MountDesign& mount : design.mounts) mount.armedAtStart = false;
@@ -35,7 +38,7 @@ ShipDesign Wasp() {
           .label = "Wasp",
           .description = "Quick and nimble. Gets behind anything.",
           .vehicleClass = vehicle_classes::Fighter(),
-          .hull = {.health = 400},
+          .hull = {.health = 400, .collisionDamage = kForgivingScrapes},
           .handling = {115, 230, {95, 85, 170}},
           .mounts = {Gun("Left Gun", {-2.7f, -0.35f, -0.6f}, modules::PulseCannon()),
                      Gun("Right Gun", {2.7f, -0.35f, -0.6f}, modules::PulseCannon()),
@@ -48,7 +51,7 @@ ShipDesign Heron() {
           .label = "Heron",
           .description = "A heavy fighter whose pilot shares out its power.",
           .vehicleClass = vehicle_classes::Fighter(),
-          .hull = {.health = 600},
+          .hull = {.health = 600, .collisionDamage = kForgivingScrapes},
           .handling = {100, 200, {78, 70, 130}},
           .mounts = {Gun("Left Gun", {-3.8f, -0.4f, -1.2f}, modules::Autocannon()),
                      Gun("Right Gun", {3.8f, -0.4f, -1.2f}, modules::Autocannon()),
@@ -59,22 +62,22 @@ ShipDesign Heron() {
 }
 
 ShipDesign Bulwark() {
-  return {.look = ship_looks::Bulwark(),
-          .label = "Bulwark",
-          .description = "A slow fortress. Its turrets aim themselves.",
-          .vehicleClass = vehicle_classes::CapitalShip(),
-          .hull = {.health = 3000, .explosionSize = 35},
-          .handling = {60, 120, {20, 32, 25}, 40},
-          .mounts = {Turret("Fore Turret", {0, 3.5f, 10}, modules::TwinTurret()),
-                     Turret("Aft Turret", {0, 4.2f, -19}, modules::BeamTurret()),
-                     Turret("Keel Turret", {0, -4, -2}, modules::TwinTurret(), kUnderside),
-                     Gun("Left Gun", {-9, -1, 10}, modules::Thumper()),
-                     Gun("Right Gun", {9, -1, 10}, modules::Thumper()),
-                     Missiles("Missiles", {0, -3, 20}, modules::SeekerRack()),
-                     Shield({0, 4.4f, -1}, modules::FortressShield())}};
+  return {
+      .look = ship_looks::Bulwark(),
+      .label = "Bulwark",
+      .description = "A slow fortress. Its turrets aim themselves.",
+      .vehicleClass = vehicle_classes::CapitalShip(),
+      .hull = {.health = 3000, .explosionSize = 35},
+      .handling = {60, 120, {20, 32, 25}, 40},
+      .mounts = {Turret("Fore Turret", {0, 3.5f, 10}, modules::TwinTurret()),
+                 Turret("Aft Turret", {0, 4.2f, -19}, modules::BeamTurret()),
+                 Turret("Keel Turret", {0, -4, -2}, modules::TwinTurret(), kUnderside),
+                 Gun("Left Gun", {-9, -1, 10}, modules::Thumper()), Gun("Right Gun", {9, -1, 10}, modules::Thumper()),
+                 Missiles("Missiles", {0, -3, 20}, modules::SeekerRack()),
+                 Shield({0, 4.4f, -1}, modules::FortressShield())}};
 }
 
-constexpr Viewpoints kWaspViews{{0, 1.3f, 1.2f}, {0, 4.2f, -13}, palette::kSignalYellow};
+constexpr Viewpoints kWaspViews{{0, 1.3f, 1.2f}, {0, 4.4f, -14}, palette::kSignalYellow};
 
 void BuildWasp(SceneObject& ship) { BuildFlyableShip(ship, ForLoadout(Wasp()), kWaspViews); }
 
@@ -88,7 +91,8 @@ void BuildBulwark(SceneObject& ship) { BuildFlyableShip(ship, ForLoadout(Bulwark
 void KeepWatch(SceneObject& ship) {
   for (ModuleMount& mount : Alive(ship.GetAllInChildren<ModuleMount>())) {
     mount.onModuleMounted.Listen(ship, [](Ref<Module> turret) {
-      if (const auto sights = turret->GetInChildren<TargetSelector>()) sights->selectableTeams = teams::Fleet()->hostileTeams;
+      if (const auto sights = turret->GetInChildren<TargetSelector>())
+        sights->selectableTeams = teams::Fleet()->hostileTeams;
     });
   }
 }
@@ -121,7 +125,8 @@ void ships::BuildEscort(SceneObject& ship) {
   // One gun, so that the player has most of the kills; fast, so that it can catch up with its leader.
   ShipDesign design = Wasp();
   design.handling = {135, 135, {70, 65, 130}};
-  design.mounts = {Gun("Gun", {0, -0.9f, 1.5f}, modules::PulseCannon()), Shield({0, 0.55f, -3.1f}, modules::RaiderShield())};
+  design.mounts = {Gun("Gun", {0, -0.9f, 1.5f}, modules::PulseCannon()),
+                   Shield({0, 0.55f, -3.1f}, modules::RaiderShield())};
   BuildShip(ship, design, teams::Fleet());
 }
 
@@ -160,7 +165,7 @@ void ships::BuildBrute(SceneObject& ship) {
              .handling = {66, 66, {44, 40, 80}, 2},
              .mounts = {Gun("Left Gun", {-2.4f, 0, 1.5f}, modules::RaiderBlaster()),
                         Gun("Right Gun", {2.4f, 0, 1.5f}, modules::RaiderBlaster()),
-                        Missiles("Missiles", {0, -1.7f, 0}, modules::SeekerRack()),
+                        Missiles("Missiles", {0, -1.7f, 0}, modules::RaiderRack()),
                         Shield({0, 1.4f, -2}, modules::RaiderShield())}},
             teams::Raiders());
 }

@@ -109,7 +109,7 @@ Setting FramePainter::LightScene(const Camera& camera, const Atmosphere& atmosph
   setting.LookFrom(view);
   setting.SetAtmosphere(atmosphere);
   const bool sunCastsShadows = setting.SetLights(census.Lights(), view, quality.lights);
-  if (!sunCastsShadows || quality.shadowSize == 0 || !(atmosphere.shadowDistance > 0)) return setting;
+  if (!sunCastsShadows || quality.shadowSize == 0 || !(atmosphere.shadowDistance > camera.nearClip)) return setting;
   // An inset is too small to be worth a shadow map of its own.
   if (camera.target) return setting;
 
