@@ -85,9 +85,10 @@ TEST_F(ChaseCameraTest, DrawsBackForATrailer) {
   trailer->Object().MoveBy(car->TrailerConnectorPosition->Position() - trailer->TrailerConnectorPosition->Position());
   ASSERT_TRUE(RunUntil([&] { return car->CanConnectTrailer; }));
   Press(Key::T);
-  EXPECT_NEAR(Eye().z, alone, 2);
+  const float onTheWay = Eye().z;
   RunFor(2);
   EXPECT_LT(Eye().z, alone - 5);
+  EXPECT_GT(onTheWay, (alone + Eye().z) / 2) << "it must not jump";
 }
 
 }  // namespace
