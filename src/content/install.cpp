@@ -11,6 +11,7 @@
 #include "content/space/mission/mission.h"
 #include "content/speedway/speedway.h"
 #include "content/tanks/tanks.h"
+#include "content/trail/trail.h"
 
 namespace content {
 namespace {
@@ -51,6 +52,7 @@ void Install() {
   scenes::Register("Speedway", BuildSpeedway);
   scenes::Register("Loadout", space::BuildLoadout);
   space::InstallMission();
+  InstallTrail();
   InstallGameplay();
   InstallActors();
 }

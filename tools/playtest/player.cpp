@@ -5,6 +5,7 @@
 #include "player/movement/movement.h"
 #include "playtest/commands.h"
 #include "playtest/state.h"
+#include "playtest/walker.h"
 #include "sandbox/modes/view_controller.h"
 
 // The player on foot: its state, and the shortcuts that put, turn and arm it.
@@ -68,12 +69,13 @@ void Teleport(Driver& driver, Arguments& arguments) {
   arguments.End();
   // A scene that has just loaded has yet to put the player on its spawn point.
   driver.RunFrames();
-  Player().Object().SetPosition(position);
+  if (!PutWalker(position)) Player().Object().SetPosition(position);
 }
 
 void Look(Driver&, Arguments& arguments) {
   const float yaw = arguments.Number("a yaw"), pitch = arguments.Number("a pitch");
   arguments.End();
+  if (TurnWalker(yaw, pitch)) return;
   Player().Object().SetAngles({0, yaw, 0});
   Neck().SetLocalAngles({pitch, 0, 0});
 }

@@ -6,6 +6,7 @@
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
 #include "playtest/resident_memory.h"
+#include "playtest/walker.h"
 
 namespace playtest {
 namespace {
@@ -62,6 +63,7 @@ Json Branch(const Driver& driver, const std::string& name, const std::string& ne
   if (name == "objects") return ObjectsState(next);
   if (name == "player") return PlayerState();
   if (name == "memory") return ResidentMegabytes();
+  if (name == "walker") return WalkerState();
   if (name == "object_count") return World::Current().ObjectCount();
   if (name == "cars") return CarsState();
   if (name == "actors") return ActorsState();

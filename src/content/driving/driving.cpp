@@ -7,7 +7,7 @@
 #include "content/gameplay/gameplay.h"
 #include "content/gameplay/hud.h"
 #include "content/kit/icons.h"
-#include "content/sandbox/map_features.h"
+#include "content/scenery/signs.h"
 #include "driving/input/menu.h"
 #include "driving/input/user_input.h"
 #include "driving/rig/disappearing_text.h"

@@ -21,14 +21,6 @@ using namespace palette;
 
 constexpr float kTopRow = -60;
 
-// A backing that fingers go through, to the look area behind it.
-SceneObject& AddPlate(SceneObject& hud, std::string name, Place place) {
-  Image& plate = AddPanel(hud, std::move(name), place, kGlassPanel);
-  plate.takesPointers = false;
-  plate.cornerRadius = 16;
-  return plate.Object();
-}
-
 Asset<Sprite> GrenadeIcon() {
   static const auto icon = Drawing()
                                .Disc({0, -0.25f}, 0.62f)
@@ -87,6 +79,13 @@ Image& AddMark(SceneObject& crosshair, std::string name, Vec2 position, Vec2 siz
 
 }  // namespace
 
+SceneObject& AddPlate(SceneObject& hud, std::string name, Place place) {
+  Image& plate = AddPanel(hud, std::move(name), place, kGlassPanel);
+  plate.takesPointers = false;
+  plate.cornerRadius = 16;
+  return plate.Object();
+}
+
 JumpButton& AddJumpButton(LookJoystick& lookArea, Character& character) {
   const float size = application::IsMobile() ? 112 : 96;
   SceneObject& pad = AddPad(lookArea.Object(), "Jump", At(Align::BottomRight, {-80, 80}, Vec2(size)),
@@ -134,13 +133,17 @@ Image& AddFuelGauge(SceneObject& hud) {
   return AddBar(plate, "Bar", Filling(44, 9, 12, 9), kSky);
 }
 
-void AddHurtFlash(SceneObject& hud) {
-  const auto redEdges = [](Vec2 uv) {
-    return kCherry.WithAlpha(SmoothStep(0, 0.75f, InverseLerp(0.3f, 0.75f, Length(uv - 0.5f))));
+Asset<Sprite> EdgeGlow() {
+  const auto edges = [](Vec2 uv) {
+    return kWhite.WithAlpha(SmoothStep(0, 0.75f, InverseLerp(0.3f, 0.75f, Length(uv - 0.5f))));
   };
   static const auto vignette =
-      MakeAsset(Sprite{.texture = MakeAsset(Texture{.name = "Hurt", .width = 64, .height = 64, .paint = redEdges})});
-  Image& image = AddImage(hud, "Hurt", Filling(), vignette, kWhite.WithAlpha(0));
+      MakeAsset(Sprite{.texture = MakeAsset(Texture{.name = "Edge Glow", .width = 64, .height = 64, .paint = edges})});
+  return vignette;
+}
+
+void AddHurtFlash(SceneObject& hud) {
+  Image& image = AddImage(hud, "Hurt", Filling(), EdgeGlow(), kCherry.WithAlpha(0));
   image.Object().Add<HurtFlash>().image = image;
 }
 
@@ -151,14 +154,17 @@ SceneObject& AddHealthGauge(SceneObject& hud) {
       .Object();
 }
 
-void AddMenuButton(SceneObject& hud) {
-  SceneObject& button = AddButton(hud, "Menu", At(Align::TopRight, {-60, kTopRow}, {88, 88}),
-                                  {.icon = icons::Menu(), .color = kPanelRaised.WithAlpha(0.75f)})
-                            .Object();
-  button.Add<MenuButton>();
+Button& AddTopButton(SceneObject& hud, std::string name, int placeFromRight, ButtonStyle style) {
+  const Place place = At(Align::TopRight, {-60 - 100 * placeFromRight, kTopRow}, {88, 88});
+  Button& button = AddButton(hud, std::move(name), place, {.icon = style.icon, .color = kPanelRaised.WithAlpha(0.75f)});
   // Its badge hangs below it, since the frame time is written above.
-  auto& key = button.Add<Shortcut>(std::vector<std::string>{"<Keyboard>/escape", "<Gamepad>/start"});
-  AddKeyBadge(button, key, At(Align::Bottom, {}, {22, 22}));
+  AddKeyBadge(button.Object(), button.Object().Add<Shortcut>(style.shortcuts), At(Align::Bottom, {}, {22, 22}));
+  return button;
+}
+
+void AddMenuButton(SceneObject& hud) {
+  const ButtonStyle style{.icon = icons::Menu(), .shortcuts = {"<Keyboard>/escape", "<Gamepad>/start"}};
+  AddTopButton(hud, "Menu", 0, style).Object().Add<MenuButton>();
 }
 
 void AddFrameCounters(SceneObject& hud) {

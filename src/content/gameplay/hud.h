@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/kit/content.h"
+#include "content/kit/screen.h"
 
 namespace game {
 class ChangeWeaponPanel;
@@ -9,12 +9,13 @@ class JumpButton;
 class LookJoystick;
 }  // namespace game
 
-namespace engine {
-class Image;
-}
-
 // The player's pieces of the HUD.
 namespace content {
+
+// A backing that fingers go through, to the look area behind it.
+SceneObject& AddPlate(SceneObject& hud, std::string name, Place place);
+// Clear in the middle and white towards the edges: tinted, it flashes the screen.
+Asset<Sprite> EdgeGlow();
 
 JumpButton& AddJumpButton(LookJoystick& lookArea, Character& character);
 SceneObject& AddCrosshair(SceneObject& hud);
@@ -26,6 +27,8 @@ void AddHurtFlash(SceneObject& hud);
 
 // Gives its number.
 SceneObject& AddHealthGauge(SceneObject& hud);
+// In the row that begins at the top right corner, with the style's icon and shortcuts.
+Button& AddTopButton(SceneObject& hud, std::string name, int placeFromRight, ButtonStyle style);
 void AddMenuButton(SceneObject& hud);
 void AddFrameCounters(SceneObject& hud);
 

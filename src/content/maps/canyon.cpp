@@ -1,16 +1,15 @@
 // A valley that winds north between stepped cliffs, past jumps and a minefield, and ends at a sheer drop.
 #include "content/cars/surfaces.h"
-#include "content/kit/materials.h"
 #include "content/maps/maps.h"
 #include "content/player/map_features.h"
 #include "content/sandbox/map_features.h"
 #include "content/scenery/house.h"
+#include "content/scenery/land.h"
 #include "content/scenery/nature.h"
 #include "content/scenery/props.h"
 #include "content/scenery/structure.h"
 #include "content/tanks/tanks.h"
 #include "engine/core/random.h"
-#include "engine/physics/terrain.h"
 
 namespace content {
 namespace {
@@ -29,8 +28,6 @@ enum Layer { kMeadow, kTrack, kRock, kPaleRock };
 
 float TrackX(float z) { return 16 * std::sin((z + 90) / 38); }
 
-float Rise(float from, float to, float at) { return SmoothStep(0, 1, InverseLerp(from, to, at)); }
-
 float Height(Vec2 place) {
   const float ragged = 22 * (Noise(place.x / 30, place.y / 30) - 0.5f);
   const float out = std::max(std::abs(place.x - TrackX(place.y)), -place.y - 65) + ragged;
@@ -44,47 +41,26 @@ float Height(Vec2 place) {
 }
 
 int Paint(Vec3 point, Vec3 normal) {
-  const Vec2 place = Vec2{point.x, point.z} - kReach;
+  const Vec2 place{point.x, point.z};
   if (normal.y < 0.82f) return Wrap(point.y, kTier) < kTier / 2 ? kRock : kPaleRock;
   const bool bare = Noise(place.x / 26, place.y / 26, 3.5f) > (point.y > kTier * 1.5f ? 0.4f : 0.62f);
   return bare || std::abs(place.x - TrackX(place.y)) < 6 || Distance(place, kMinefield) < 15 ? kTrack : kMeadow;
 }
 
-const Asset<TerrainData>& Land() {
-  static const Asset<TerrainData> land = [] {
-    TerrainData data =
-        TerrainData::Shaped(Vec2(2 * kReach), kResolution, [](Vec2 place) { return Height(place - kReach); });
-    data.Paint({{"Grass", Lerp(kGrass, kSand, 0.2f)},
-                {"Dirt", Lerp(kSand, kTimber, 0.5f)},
-                {"Rock", Lerp(kBrick, kPeach, 0.2f)},
-                {"Pale Rock", Lerp(kBrick, kPeach, 0.42f)}},
-               Paint);
-    return MakeAsset(std::move(data));
-  }();
+const CarvedLand& Land() {
+  static const CarvedLand land({.area = {Vec2(-kReach), Vec2(2 * kReach)},
+                                .resolution = kResolution,
+                                .height = Height,
+                                .layers = {{"Grass", Lerp(kGrass, kSand, 0.2f)},
+                                           {"Dirt", Lerp(kSand, kTimber, 0.5f)},
+                                           {"Rock", Lerp(kBrick, kPeach, 0.2f)},
+                                           {"Pale Rock", Lerp(kBrick, kPeach, 0.42f)}},
+                                .paint = Paint,
+                                .firstRockLayer = kRock});
   return land;
 }
 
-Vec3 OnGround(float x, float z) { return {x, Land()->HeightAt(Vec2{x, z} + kReach), z}; }
-
-// Every facet in one colour, so that the cliffs look carved and not smeared.
-std::vector<Asset<Mesh>> CarvedTiles() {
-  const auto colorOf = [](Vec3 point, Vec3 normal) {
-    const int layer = Paint(point, normal);
-    const bool isRock = layer == kRock || layer == kPaleRock;
-    return Land()->layers[layer].color.Shaded(isRock ? 0.92f + 0.2f * Noise(point.x / 5, point.y / 2, point.z / 5) : 1);
-  };
-  std::vector<Asset<Mesh>> tiles = Land()->BuildMeshes();
-  for (Asset<Mesh>& tile : tiles) tile = Model(*tile).Faceted().PaintedBy(colorOf).ToMesh();
-  return tiles;
-}
-
-void AddLand(Scene& scene) {
-  static const std::vector<Asset<Mesh>> tiles = CarvedTiles();
-  SceneObject& land = scene.Add("Ground", {-kReach, 0, -kReach});
-  land.tag = tag::kDirt;
-  AddSurfaces(land.Add<Terrain>(Land()), Ground::Dirt);
-  for (const Asset<Mesh>& tile : tiles) AddModel(land, tile, materials::Soil());
-}
+Vec3 OnGround(float x, float z) { return Land().OnGround({x, z}); }
 
 // Table mountains that stand out of the haze all around.
 void AddMesas(Scene& scene) {
@@ -135,8 +111,7 @@ void AddWildlife(Scene& scene) {
     return [layer](Vec2 place) -> std::optional<float> {
       const Vec3 ground = OnGround(place.x, place.y);
       const bool inTheWay = std::abs(place.x - TrackX(place.y)) < 22 || place.y > kBrink - 4;
-      const bool fits = Paint(ground + Vec3{kReach, 0, kReach}, Land()->NormalAt(place + kReach)) == layer;
-      return fits && !inTheWay ? std::optional(ground.y - 0.2f) : std::nullopt;
+      return Land().LayerAt(place) == layer && !inTheWay ? std::optional(ground.y - 0.2f) : std::nullopt;
     };
   };
   Scatter(scene, {Wild::Pine, Wild::Pine, Wild::Bush, Wild::Oak, Wild::RedBoulder}, 330, kReach - 4, 6,
@@ -150,7 +125,7 @@ void BuildCanyon(Scene& scene) {
   AddMapBasics(scene, {.spawnPoints = {OnGround(0, -90), OnGround(12, -60)},
                        .startCar = OnGround(9, -78),
                        .walkable = {{0, 10, -10}, {kReach - 30, 25, kReach - 10}}});
-  AddLand(scene);
+  AddSurfaces(Land().AddTo(scene), Ground::Dirt);
   AddMesas(scene);
   AddArch(scene, -42);
   AddCamp(scene);

@@ -9,6 +9,7 @@
 #include "content/player/weapon_kit.h"
 #include "content/sandbox/fire_effects.h"
 #include "content/sandbox/screens/screens.h"
+#include "content/scenery/signs.h"
 #include "engine/animation/clip_player.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
@@ -186,14 +187,6 @@ SceneObject& AddWatchDrone(Scene& scene, SceneObject& target, Vec3 position, flo
   watcher.offset = kUp;
   watcher.moveOffset = Euler(0, heading, 0) * Vec3(0, -2.8f, 3.5f);
   return drone;
-}
-
-SceneObject& AddWorldCanvas(SceneObject& parent, std::string name, Vec3 position) {
-  constexpr float kMetresPerUnit = 0.01f;
-  SceneObject& canvas = parent.AddChild(std::move(name), position);
-  canvas.Add<Canvas>().space = Canvas::Space::World;
-  canvas.SetLocalScale(Vec3(kMetresPerUnit));
-  return canvas;
 }
 
 }  // namespace content

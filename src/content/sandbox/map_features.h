@@ -21,7 +21,4 @@ SceneObject& AddTurningSign(Scene& scene, std::string text, Vec3 position, float
 // A little camera drone that takes off from `position`, and hovers by its target, watching it.
 SceneObject& AddWatchDrone(Scene& scene, SceneObject& target, Vec3 position, float heading = 0);
 
-// A canvas that stands in the world, a centimetre to the unit, and is read by someone who looks along its forward.
-SceneObject& AddWorldCanvas(SceneObject& parent, std::string name, Vec3 position);
-
 }  // namespace content

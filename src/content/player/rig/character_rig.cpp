@@ -70,19 +70,9 @@ SceneObject& AddHead(SceneObject& root) {
 }
 
 void AddCameras(Character& character, SceneObject& view) {
-  SceneObject& eye = view.AddChild("World Camera");
-  eye.tag = kMainCameraTag;
-  eye.Add<SoundListener>();
-  character.cameraWorld = eye.Add<Camera>();
-  character.cameraWorld->layers = ~kInHand;
-
-  Camera& overlay = view.AddChild("Weapon Camera").Add<Camera>();
-  overlay.layers = kInHand;
-  overlay.background = Camera::Background::Keep;
-  overlay.depth = 1;
-  overlay.nearClip = 0.02f;
-  overlay.farClip = 60;
-  character.cameraDepth = overlay;
+  const CameraPair cameras = AddCameraPair(view);
+  character.cameraWorld = cameras.world;
+  character.cameraDepth = cameras.weapon;
   character.fieldOfView = character.fieldOfViewWeapon = kFieldOfView;
   character.fieldOfViewRunningMultiplier = 1.1f;
 }
@@ -152,6 +142,23 @@ Model Remains() {
 }
 
 }  // namespace
+
+CameraPair AddCameraPair(SceneObject& view) {
+  SceneObject& eye = view.AddChild("World Camera");
+  eye.tag = kMainCameraTag;
+  eye.Add<SoundListener>();
+  Camera& world = eye.Add<Camera>();
+  world.layers = ~kInHand;
+
+  Camera& overlay = view.AddChild("Weapon Camera").Add<Camera>();
+  overlay.layers = kInHand;
+  overlay.background = Camera::Background::Keep;
+  overlay.depth = 1;
+  overlay.nearClip = 0.02f;
+  overlay.farClip = 60;
+  world.fieldOfView = overlay.fieldOfView = kFieldOfView;
+  return {world, overlay};
+}
 
 Character& AddCharacter(Scene& scene) {
   SceneObject& root = scene.Add("Character");

@@ -2,11 +2,22 @@
 
 #include "content/kit/content.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace game {
 class Character;
 }
 
 namespace content {
+
+// The main camera with the ears, and the one that draws what is in hand over its picture.
+struct CameraPair {
+  Camera& world;
+  Camera& weapon;
+};
+CameraPair AddCameraPair(SceneObject& view);
 
 // The player on foot, with its cameras, its arms and an empty holder for each slot of its inventory.
 Character& AddCharacter(Scene& scene);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/game.h"
+#include "engine/ui/pointer.h"
+
+namespace game {
+
+// The area that is dragged to look around. It also follows the thumb on the fire button, so that one thumb can both
+// fire and aim.
+class TouchField : public Component, public PressHandler {
+ public:
+  // Pixels moved during the latest step. It starts again at zero with each new field.
+  static inline RunLocal<Vec2> touchDist;
+
+  void WhenPressed(const Pointer& pointer) override { Follow(true, pointer); }
+  void WhenReleased(const Pointer& pointer) override { Follow(false, pointer); }
+
+ protected:
+  void WhenCreated() override { *touchDist = {}; }
+  void WhenEnabled() override;
+  void WhenDisabled() override;
+  void EachStep() override;
+
+ private:
+  void Follow(bool pressed, const Pointer& pointer);
+  Vec2 PointerPosition() const;
+
+  Vec2 pointerOld;
+  int pointerId = kMousePointer;
+  bool isPressed = false;
+};
+
+// Lets the gamepad's right stick drag the TouchField. Add it after the field.
+class TouchFieldDriver : public Component {
+ public:
+  Vec2 stickSpeed{900, 600};  // pixels a second, at full tilt
+
+ protected:
+  void EachStep() override;
+};
+
+}  // namespace game
