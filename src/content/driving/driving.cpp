@@ -7,6 +7,7 @@
 #include "content/gameplay/gameplay.h"
 #include "content/gameplay/hud.h"
 #include "content/kit/icons.h"
+#include "content/kit/key_hints.h"
 #include "content/scenery/signs.h"
 #include "driving/input/menu.h"
 #include "driving/input/user_input.h"
@@ -109,7 +110,7 @@ void AddOptions(SceneObject& hud, Drosk::Menu& menu, GameController& manager) {
   };
   menu.ButtonScenes = {{addButton("Start again", {-134, -280}), {hud.OwningScene()->name}},
                        {addButton("Tank yard", {134, -280}), {"TankYard"}}};
-  addButton("Change car", {0, -356}).Clicked.Listen(manager, [&manager] { manager.SetNextCar(); });
+  Button& changeCar = addButton("Change car", {0, -356});
   Button& close =
       addButton("Close", {0, -440},
                 {.color = palette::kAccent,
@@ -121,6 +122,11 @@ void AddOptions(SceneObject& hud, Drosk::Menu& menu, GameController& manager) {
   };
   open.Clicked.Listen(menu, std::bind_front(show, true));
   close.Clicked.Listen(menu, std::bind_front(show, false));
+  changeCar.Clicked.Listen(menu, [&manager, show] {
+    manager.SetNextCar();
+    // The next car comes with a rig of its own, which must wait for the dialog too.
+    show(true);
+  });
 }
 
 }  // namespace

@@ -16,14 +16,6 @@ void AddTouchControls(SceneObject& panel);
 // A pad that poses as that control for as long as a finger is on it.
 SceneObject& AddPosingPad(SceneObject& parent, std::string name, Place place, ButtonStyle style, std::string path);
 
-struct KeyHint {
-  std::string meaning;
-  std::string key;         // paths, as for input::Read
-  std::string padControl;  // may be empty
-};
-// A card in the bottom left corner, which names the keys or the gamepad's buttons, whichever the player used last.
-SceneObject& AddKeyHints(SceneObject& panel, const std::vector<KeyHint>& hints);
-
 namespace icons {
 Asset<Sprite> Pedal();
 Asset<Sprite> HandBrake();

@@ -195,7 +195,10 @@ PlayerCars AddPlayerCars() {
   }
   // The truck stands under its trailer, ready to couple.
   const Vec3 lorryPark{kPaddock.min.x + 20, kRoadHeight, -38};
-  cars.inThePaddock.push_back(Park(CarTruck, lorryPark, 0));
+  const Ref<CarController> truck = Park(CarTruck, lorryPark, 0);
+  // The chase camera would otherwise start on the trailer's roof.
+  truck->sizeOffset = TrailerDesign().body.shell->bounds.Size().z;
+  cars.inThePaddock.push_back(truck);
   Instantiate(TrailerTemplate(), {.position = lorryPark + bodies::kFifthWheel - bodies::kKingpin + kBack * 0.3f});
   return cars;
 }

@@ -3,6 +3,7 @@
 #include "content/gameplay/hud.h"
 #include "content/kit/effects.h"
 #include "content/kit/icons.h"
+#include "content/kit/key_hints.h"
 #include "content/kit/materials.h"
 #include "content/scenery/house.h"
 #include "content/scenery/nature.h"

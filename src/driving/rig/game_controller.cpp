@@ -174,8 +174,8 @@ Ref<InitializePlayer> GameController::UpdateSelectedCar(Ref<InitializePlayer> pl
     player = Instantiate(IsMobilePlatform() ? rigs.PlayerControllerPrefab_ForMobile : rigs.PlayerControllerPrefab);
   }
   if (player->Initialize(car)) {
-    player->Object().name = fmt::format("PlayerController_{}", car->Object().name);
-    log::Info("Player for {} is initialized", car->Object().name);
+    player->Object().name = fmt::format("PlayerController_{0}", car->Object().name);
+    log::Info("Player for {0} is initialized", car->Object().name);
   }
   player->Object().SetPosition(position);
   if (IsTank(*car)) {

@@ -21,7 +21,7 @@ void TargetFrameSwitch::WhenClicked(const Pointer&) {
 
 void TargetFrameSwitch::Apply(int rate) const {
   application::SetTargetFrameRate(rate);
-  CurrentFpsText->text = fmt::format("Max FPS: {}", rate);
+  CurrentFpsText->text = fmt::format("Max FPS: {0}", rate);
 }
 
 int QualitySwitch::QualityIndex() {
@@ -37,7 +37,7 @@ void QualitySwitch::WhenClicked(const Pointer&) {
 
 void QualitySwitch::Apply() const {
   quality::SetLevel(QualityIndex());
-  CurrentFpsText->text = fmt::format("Quality: {}", quality::Names()[quality::Level()]);
+  CurrentFpsText->text = fmt::format("Quality: {0}", quality::Names()[quality::Level()]);
 }
 
 }  // namespace game

@@ -65,6 +65,11 @@ void CarController::EachStep() {
   MoveModels();
 }
 
+// Its trailer must put its leg down and its lights out.
+void CarController::WhenDestroyed() {
+  if (ConnectedTrailer && ConnectedTrailer->IsRunning()) ConnectedTrailer->ConnectVehicle(nullptr);
+}
+
 void CarController::WhenOverlapBegins(Collider& other) {
   if (!IsTrailerConnector(other)) return;
   CanConnectTrailer = true;

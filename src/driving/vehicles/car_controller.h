@@ -105,6 +105,7 @@ class CarController : public Drosk::VehicleController {
  protected:
   void WhenCreated() override;
   void EachStep() override;
+  void WhenDestroyed() override;
   void WhenOverlapBegins(Collider& other) override;
   void WhenOverlapEnds(Collider& other) override;
 

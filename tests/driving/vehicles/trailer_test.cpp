@@ -71,6 +71,16 @@ TEST_F(TrailerTest, ABrokenCouplingUncouplesIt) {
   EXPECT_EQ(changes, 2);
 }
 
+TEST_F(TrailerTest, IsLeftOnItsLegInTheDarkWhenItsTruckIsDestroyed) {
+  car->TryConnectDisconnectTrailer();
+  car->Get<CarLighting>()->TurnsEnable(TurnsStates::Alarm);
+  RunFor(2);
+  car->Object().Destroy();
+  RunFor(3);
+  EXPECT_EQ(trailer->CarLighting->CurrentTurnsState, TurnsStates::Off);
+  EXPECT_GT(trailer->Object().Up().y, 0.999f);
+}
+
 TEST_F(TrailerTest, ItsSignalsTakeTheCarsStateAndGoOutOnUncoupling) {
   CarLighting &front = *car->Get<CarLighting>(), &rear = *trailer->CarLighting;
   const auto blinks = [&] { return RunUntil([&] { return IsLit(rear.LeftTurnLights); }, 1.5); };

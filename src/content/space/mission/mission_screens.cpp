@@ -9,6 +9,7 @@
 #include "combat/vehicles/game_agent.h"
 #include "content/driving/panels.h"
 #include "content/kit/icons.h"
+#include "content/kit/key_hints.h"
 #include "content/kit/screen.h"
 #include "content/kit/synth.h"
 #include "content/space/menus/mission_states.h"

@@ -1,4 +1,4 @@
-#include "content/driving/panels.h"
+#include "content/kit/key_hints.h"
 
 namespace content {
 
