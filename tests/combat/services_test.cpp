@@ -21,6 +21,7 @@
 #include "engine/scene/find.h"
 #include "engine/ui/graphic.h"
 #include "tests/combat/combat_test.h"
+#include "content/space/deck_gun.h"
 
 namespace content::space {
 namespace {

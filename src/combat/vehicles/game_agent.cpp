@@ -63,4 +63,9 @@ void GameAgent::Revive() {
   onRevived.Raise();
 }
 
+Getter GameAgent::FindGetter(std::string_view name) {
+  if (name == "IsDead") return [this](const GetterValue&) { return IsDead(); };
+  return nullptr;
+}
+
 }  // namespace game::Ulvard::Terrolan

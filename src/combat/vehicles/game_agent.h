@@ -3,6 +3,7 @@
 #include <string>
 
 #include "combat/combat.h"
+#include "engine/scene/getters.h"
 
 namespace game::Ulvard::Terrolan {
 
@@ -11,8 +12,8 @@ class Vehicle;
 class VehicleInput;
 
 // A pilot: the player or an AI. Whatever vehicle it enters is handed to the input scripts under it, and it dies with
-// that vehicle.
-class GameAgent : public Component {
+// that vehicle. Its named getter is "IsDead".
+class GameAgent : public Component, public NamedGetters {
  public:
   std::string label = "Player";
   bool isPlayer = true;
@@ -33,6 +34,7 @@ class GameAgent : public Component {
   bool IsInVehicle() const { return isInVehicle; }
   bool IsDead() const { return isDead; }
   const Refs<VehicleInput>& VehicleInputs() const { return vehicleInputs; }
+  Getter FindGetter(std::string_view name) override;
 
  protected:
   void WhenCreated() override;

@@ -1,3 +1,5 @@
+#include "content/space/deck_gun.h"
+
 #include "combat/gimbals/gimbal_controller.h"
 #include "combat/gimbals/gimbal_controls.h"
 #include "combat/input/module_mount_input.h"
@@ -12,7 +14,6 @@
 #include "content/space/effects/combat_sounds.h"
 #include "content/space/effects/energy.h"
 #include "content/space/effects/explosions.h"
-#include "content/space/mission_extras.h"
 #include "content/space/modules/module_kit.h"
 #include "content/space/modules/module_looks.h"
 #include "engine/physics/body.h"

@@ -18,14 +18,6 @@ SceneObject& AddFloatingRoot(Scene& scene, std::string name, Vec3 position = {},
 // Its colliders take shots, and at no health it explodes and is switched off.
 Damageable& MakeDestructible(SceneObject& object, float health, float explosionSize);
 
-// The class of the deck gun, for the inputs and the camera that serve it.
-Asset<VehicleClass> DeckGunClass();
-// A gun that a pilot can man, standing on `parent`. It is a Vehicle with a TargetingGimbal, whose vertical pivot
-// "Deck Gun Head" carries the guns on trigger 0 and is the place for a camera's anchor.
-Vehicle& AddDeckGun(SceneObject& parent, Vec3 position, float heading = 0);
-// What turns it and changes its barrels: call this on a child of the player's agent.
-GimbalControls& AddDeckGunControls(SceneObject& input);
-
 // A drone to warm the guns on. Shot down, it comes back, and its post shows how long that will take.
 SceneObject& AddPracticeDrone(Scene& scene, Vec3 position);
 // Scraps of hull of all sizes, within `radius` of `center`, each drifting its own way.

@@ -137,12 +137,26 @@ void BuildTargetBox(SceneObject& root) {
 void BuildSubsystemBox(SceneObject& root) {
   PlaceElement(root, Sized({12, 12}));
   Image& mark = AddImage(root, "Mark", Filling(), Diamond(), kWhite.WithAlpha(0.6f));
+  Image& boldMark = AddImage(mark.Object(), "Selected Mark", Filling(-6), Diamond());
+  AddLinkedBar(boldMark.Object(), kHealthKey, Below(5, {28, 5}), kHullColor);
   auto& colors = root.Add<UIColorManager>();
-  colors.images = {mark};
+  colors.images = {mark, boldMark};
   auto& box = root.Add<HUDTargetBox>();
   box.resizeToTarget = false;
   box.targetBoxColorManager = colors;
   box.onScreenUIObjects = {mark.Object()};
+  box.selectedUIObjects = {boldMark.Object()};
+}
+
+// Picks out whichever turret of the selected ship the nose points at.
+void AddTurretSight(SceneObject& hud, SceneObject& ship) {
+  auto& sight = hud.Add<SubsystemTargetSelector>();
+  sight.parentTargetSelector = ship.Get<Weapons>()->weaponsTargetSelector;
+  sight.maxDepth = 1;
+  sight.callSelectEventOnTarget = false;
+  Tracker& tracker = *ship.Get<Tracker>();
+  tracker.AddTargetSelector(sight);
+  tracker.onTrackablesListUpdated.Listen(sight, &TargetSelector::SelectFront);
 }
 
 // The scope leans back, so a blip leans forward again to face the pilot, and a leg stands across the scope's plane.
@@ -220,6 +234,7 @@ void AddTargetBoxes(SceneObject& hud, SceneObject& ship) {
   boxes.defaultTargetBox = Prototype("Target Box", BuildTargetBox).Get<HUDTargetBox>();
   boxes.targetBoxOverrides = {
       MarksFor(trackable_types::Subsystem(), Prototype("Subsystem Box", BuildSubsystemBox).Get<HUDTargetBox>())};
+  AddTurretSight(hud, ship);
 }
 
 void AddRadar(SceneObject& hud, SceneObject& ship) {

@@ -10,11 +10,11 @@
 #include "content/kit/effects.h"
 #include "content/kit/materials.h"
 #include "content/space/mission/heavens.h"
-#include "content/space/mission_extras.h"
 #include "content/space/ships/ship_recipe.h"
 #include "engine/audio/sound_source.h"
 #include "engine/physics/body.h"
 #include "engine/render/camera.h"
+#include "content/space/deck_gun.h"
 
 namespace content::space {
 namespace {

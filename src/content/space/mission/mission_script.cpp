@@ -10,6 +10,7 @@
 #include "content/space/menus/mission_states.h"
 #include "content/space/mission/mission_screens.h"
 #include "engine/scene/scenes.h"
+#include "combat/variables/conditions.h"
 
 namespace content::space {
 namespace {
@@ -79,8 +80,10 @@ void ScriptEndings(SceneObject& script, const MissionCast& cast, const Objective
     board.Show("All clear", "Land at the outpost, or dock with the carrier.");
     Begin(victory);
   });
-  victory.onTimerFinished.Listen(script, [&player = cast.player, end, endings] {
-    if (player.IsDead()) return;
+  auto& survived = script.Add<ConditionTrigger>();
+  survived.conditionsList = {Condition::That(cast.player, "IsDead", false)};
+  victory.onTimerFinished.Listen(survived, &ConditionTrigger::Trigger);
+  survived.onEvaluationSuccessful.Listen(script, [end, endings] {
     end();
     endings.victory.SetActive(true);
   });

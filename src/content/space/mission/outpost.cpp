@@ -17,6 +17,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
+#include "content/space/deck_gun.h"
 
 namespace content::space {
 namespace {

@@ -16,6 +16,7 @@
 #include "driving/touch/on_screen_controls.h"
 #include "engine/input/input.h"
 #include "player/controls/joystick.h"
+#include "content/space/deck_gun.h"
 
 namespace content::space {
 namespace {
