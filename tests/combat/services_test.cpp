@@ -14,6 +14,7 @@
 #include "combat/utilities/spawners.h"
 #include "combat/utilities/timer.h"
 #include "content/install.h"
+#include "content/space/deck_gun.h"
 #include "content/space/mission_extras.h"
 #include "engine/audio/sound_source.h"
 #include "engine/input/input_events.h"
@@ -21,7 +22,6 @@
 #include "engine/scene/find.h"
 #include "engine/ui/graphic.h"
 #include "tests/combat/combat_test.h"
-#include "content/space/deck_gun.h"
 
 namespace content::space {
 namespace {

@@ -10,6 +10,7 @@
 #include "combat/units/hit_scan_weapon_unit.h"
 #include "combat/utilities/placement.h"
 #include "combat/utilities/timer.h"
+#include "content/kit/icons.h"
 #include "content/kit/screen.h"
 #include "content/space/effects/combat_sounds.h"
 #include "content/space/effects/energy.h"
@@ -28,8 +29,6 @@ using namespace palette;
 
 constexpr char kBarrelsId[] = "Deck Gun Barrels";
 constexpr float kMuzzle = 5.3f;  // metres ahead of the trunnion
-
-CustomInput ChangeBarrelsKey() { return {"Gimballed Vehicles", "Change Barrels", Key::C}; }
 
 SceneObject& AddBarrels(ModuleMount& mount, const std::string& label) {
   SceneObject& object = mount.Object().AddChild(label);
@@ -73,6 +72,7 @@ void AddRail(ModuleMount& mount) {
   auto& rail = object.Add<HitScanWeaponUnit>();
   rail.spawnPoint = object.AddChild("Muzzle", kForward * kMuzzle);
   rail.range = 2000;
+  rail.hitMask = kShotLayers;
   rail.healthModifier = ShotDamage(damage_types::Impact(), 45, 90);
   AddRailLooks(rail);
 
@@ -85,21 +85,20 @@ void AddRail(ModuleMount& mount) {
   trigger.onAction.Listen(cell, &ResourceContainer::Empty);
 }
 
-// Tells the player at the gun which barrels are fitted, and how much is in their cell.
+// Shows the player at the gun its sight, which barrels are fitted, and how much is in their cell.
 void AddReadout(Vehicle& gun, ModuleMount& mount) {
   SceneObject& screen = AddCanvas(gun.Object(), "Deck Gun Screen");
   // A screen must stand still, so it leaves the gun for the root of the scene.
   screen.Add<ParentOnAwake>();
-  SceneObject& panel = AddPanel(screen, "Barrels", At(Align::Bottom, {0, 64}, {320, 84}), kGlassPanel).Object();
-  panel.SetActive(false);
-  gun.onEnteredByPlayer.Listen(panel, [&panel] { panel.SetActive(true); });
-  gun.onExitedAll.Listen(panel, [&panel] { panel.SetActive(false); });
+  SceneObject& shown = AddElement(screen, "Shown");
+  shown.SetActive(false);
+  gun.onEnteredByPlayer.Listen(shown, [&shown] { shown.SetActive(true); });
+  gun.onExitedAll.Listen(shown, [&shown] { shown.SetActive(false); });
+  AddImage(shown, "Sight", Sized({44, 44}), icons::Target(), kWhite.WithAlpha(0.8f));
 
-  const Place heading = Filling(18, 38, 18, 8);
-  Text& name = AddText(panel, "Name", heading, "", {.align = Align::Left, .bold = true});
+  SceneObject& panel = AddPanel(shown, "Barrels", At(Align::Bottom, {0, 64}, {280, 84})).Object();
+  Text& name = AddText(panel, "Name", Filling(18, 38, 18, 8), "", {.bold = true});
   mount.onModuleMounted.Listen(name, [&name](Ref<Module> barrels) { name.text = barrels->label; });
-  AddText(panel, "Hint", heading, ChangeBarrelsKey().GetInputAsString() + " to change",
-          {.size = 18, .color = kSilver, .align = Align::Right});
   auto& charge = panel.Add<ResourceContainerFillBar>();
   charge.moduleMount = mount;
   charge.fillBarImage = AddBar(panel, "Charge", Filling(18, 14, 18, 54), kSignalYellow);
@@ -151,7 +150,7 @@ Vehicle& AddDeckGun(SceneObject& parent, Vec3 position, float heading) {
 GimbalControls& AddDeckGunControls(SceneObject& input) {
   auto& barrels = input.Add<ModuleMountInput>();
   barrels.moduleMountID = kBarrelsId;
-  barrels.cycleForwardInput = ChangeBarrelsKey();
+  barrels.cycleForwardInput = {"Gimballed Vehicles", "Change Barrels", Key::C};
   barrels.cycleBackwardInput = {"Gimballed Vehicles", "Change Back", Key::B};
   auto& controls = input.Add<GimbalControls>();
   for (VehicleInput* script : std::array<VehicleInput*, 2>{&barrels, &controls}) {

@@ -31,6 +31,7 @@ void Prime(Projectile& shot, SceneObject& effect) {
   shot.FillFromHierarchy();
   shot.Object().Add<FloatingOriginObject>();
   shot.collisionScanner->ignoreTriggerColliders = true;
+  shot.collisionScanner->hitMask = kShotLayers;
   shot.detonator->usePoolManager = true;
   shot.detonator->detonatingStateSpawnObjects = {effect};
 }

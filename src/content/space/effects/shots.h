@@ -3,9 +3,12 @@
 #include <string>
 
 #include "combat/damage/health_modifier.h"
+#include "content/space/layers.h"
 #include "content/space/space.h"
 
 namespace content::space {
+
+inline constexpr LayerMask kShotLayers = kRayLayers & ~LayerMask::Of(layer::kBoarding);
 
 // What guns and launchers fire. The names must differ, since pools go by them.
 

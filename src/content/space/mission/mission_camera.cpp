@@ -9,12 +9,12 @@
 #include "combat/utilities/placement.h"
 #include "content/kit/effects.h"
 #include "content/kit/materials.h"
+#include "content/space/deck_gun.h"
 #include "content/space/mission/heavens.h"
 #include "content/space/ships/ship_recipe.h"
 #include "engine/audio/sound_source.h"
 #include "engine/physics/body.h"
 #include "engine/render/camera.h"
-#include "content/space/deck_gun.h"
 
 namespace content::space {
 namespace {

@@ -12,11 +12,11 @@
 #include "content/kit/key_hints.h"
 #include "content/kit/screen.h"
 #include "content/kit/synth.h"
+#include "content/space/deck_gun.h"
 #include "content/space/menus/mission_states.h"
 #include "content/space/ships/flight_sounds.h"
 #include "content/space/ships/ship_recipe.h"
 #include "driving/touch/on_screen_controls.h"
-#include "content/space/deck_gun.h"
 
 namespace content::space {
 namespace {

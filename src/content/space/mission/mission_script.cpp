@@ -6,11 +6,11 @@
 #include "combat/scenario/waves.h"
 #include "combat/tracking/trackable.h"
 #include "combat/utilities/timer.h"
+#include "combat/variables/conditions.h"
 #include "combat/vehicles/game_agent.h"
 #include "content/space/menus/mission_states.h"
 #include "content/space/mission/mission_screens.h"
 #include "engine/scene/scenes.h"
-#include "combat/variables/conditions.h"
 
 namespace content::space {
 namespace {

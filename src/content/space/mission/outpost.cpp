@@ -9,6 +9,7 @@
 #include "content/kit/materials.h"
 #include "content/kit/palette.h"
 #include "content/scenery/props.h"
+#include "content/space/deck_gun.h"
 #include "content/space/mission_extras.h"
 #include "content/space/ships/jets.h"
 #include "content/space/ships/ship_recipe.h"
@@ -17,7 +18,6 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
-#include "content/space/deck_gun.h"
 
 namespace content::space {
 namespace {

@@ -19,13 +19,13 @@
 #include "content/kit/materials.h"
 #include "content/kit/palette.h"
 #include "content/kit/synth.h"
+#include "content/space/deck_gun.h"
 #include "content/space/menus/mission_states.h"
 #include "content/space/ships/flight_sounds.h"
 #include "content/space/ships/ship_recipe.h"
 #include "engine/input/input.h"
 #include "engine/physics/body.h"
 #include "engine/scene/scenes.h"
-#include "content/space/deck_gun.h"
 
 namespace content::space {
 namespace {

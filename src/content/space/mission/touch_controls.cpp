@@ -9,6 +9,7 @@
 #include "content/gameplay/control_kit.h"
 #include "content/kit/icons.h"
 #include "content/kit/screen.h"
+#include "content/space/deck_gun.h"
 #include "content/space/menus/mission_states.h"
 #include "content/space/mission_extras.h"
 #include "content/space/modules/module_looks.h"
@@ -16,7 +17,6 @@
 #include "driving/touch/on_screen_controls.h"
 #include "engine/input/input.h"
 #include "player/controls/joystick.h"
-#include "content/space/deck_gun.h"
 
 namespace content::space {
 namespace {

@@ -163,6 +163,7 @@ GunWeapon& AddBeam(SceneObject& object, const BeamDesign& design) {
   AddTrigger(object, {pulsed ? Mode::Automatic : Mode::OnOff, design.pulse * kPulseSpacing});
   BeamWeaponUnit& beam = Make(object, design.makeUnit);
   beam.range = design.range;
+  beam.hitMask = kShotLayers;
   beam.healthModifier = ShotDamage(damage_types::Energy(), design.hullDamage, design.shieldDamage);
   beam.isPulsed = pulsed;
   beam.pulseDuration = design.pulse;

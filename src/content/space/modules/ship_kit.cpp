@@ -167,7 +167,7 @@ Weapons& AddWeapons(SceneObject& ship) {
 AimController& AddAiming(SceneObject& ship) {
   auto& aiming = ship.Add<AimController>();
   aiming.FillFromHierarchy();
-  aiming.raycastAimMask = kRayLayers;
+  aiming.raycastAimMask = kShotLayers;
   return aiming;
 }
 
