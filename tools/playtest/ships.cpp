@@ -1,5 +1,7 @@
 #include "combat/damage/damageable.h"
+#include "combat/modules/module_mount.h"
 #include "combat/vehicles/game_agent.h"
+#include "combat/vehicles/game_agent_manager.h"
 #include "combat/vehicles/vehicle.h"
 #include "engine/physics/body.h"
 #include "engine/scene/find.h"
@@ -39,6 +41,20 @@ Json ShipsState() {
                                                : "ai"));
   }
   return ships;
+}
+
+// Whatever combat vehicle the player is in; null outside one.
+Json OwnShipState() {
+  const Ref<GameAgent> player = FindFirstPlayer();
+  const Ref<Vehicle> vehicle = player ? player->Vehicle() : nullptr;
+  if (!vehicle) return nullptr;
+  const Ref<Damageable> hull = vehicle->Get<Damageable>();
+  Json ship = Describe(*vehicle, hull ? hull->CurrentHealth() : 0, vehicle->Destroyed(), "player");
+  ship["label"] = vehicle->label;
+  ship["modules"] = Json::array();
+  for (const ModuleMount& mount : Alive(vehicle->ModuleMounts()))
+    ship["modules"].push_back(mount.MountedModule() ? mount.MountedModule()->label : "");
+  return ship;
 }
 
 }  // namespace playtest

@@ -2,6 +2,7 @@
 
 #include "engine/audio/sound_source.h"
 #include "engine/core/preferences.h"
+#include "engine/input/input.h"
 #include "engine/platform/services.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
@@ -58,6 +59,8 @@ Json Branch(const Driver& driver, const std::string& name, const std::string& ne
   if (name == "analytics") return AnalyticsState();
   if (name == "services") return LocalServices::Current().requests;
   if (name == "sounds") return audio::PlayedClips();
+  if (name == "sound_paused") return audio::IsPaused();
+  if (name == "cursor") return {{"locked", input::CursorState().locked}, {"visible", input::CursorState().visible}};
   if (name == "components") return World::Current().CreatedComponentTypes();
   if (name == "sandbox") return SandboxState();
   if (name == "objects") return ObjectsState(next);
@@ -67,6 +70,7 @@ Json Branch(const Driver& driver, const std::string& name, const std::string& ne
   if (name == "object_count") return World::Current().ObjectCount();
   if (name == "cars") return CarsState();
   if (name == "actors") return ActorsState();
+  if (name == "own_ship") return OwnShipState();
   if (name == "ships") return ShipsState();
   throw Failure(fmt::format("there is no state named \"/{}\"", name));
 }

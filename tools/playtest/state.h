@@ -19,5 +19,6 @@ Json CarsState();
 // `chosen` and `held` (names), `pieces` (props too), and the counts `vehicles`, `fire_patches` and `puddles`.
 Json SandboxState();
 Json ShipsState();
+Json OwnShipState();
 
 }  // namespace playtest

@@ -23,7 +23,7 @@ TRNText& AddReadout(SceneObject& parent, std::string name, Place place, TextStyl
   return readout;
 }
 
-Image& AddPlate(SceneObject& parent, std::string name, Place place, Color color, float cornerRadius) {
+Image& AddShape(SceneObject& parent, std::string name, Place place, Color color, float cornerRadius) {
   Image& plate = AddImage(parent, std::move(name), place, nullptr, color);
   plate.cornerRadius = cornerRadius;
   return plate;

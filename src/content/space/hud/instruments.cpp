@@ -12,6 +12,7 @@
 #include "combat/power/power_displays.h"
 #include "combat/vehicles/vehicle.h"
 #include "combat/weapons/aim_controller.h"
+#include "content/gameplay/hud.h"
 #include "content/kit/model.h"
 #include "content/space/hud/hud_kit.h"
 #include "content/space/modules/identities.h"
@@ -74,14 +75,6 @@ Asset<Sprite> Reticle() {
   return sprite;
 }
 
-Asset<Sprite> Vignette() {
-  const auto paint = [](Vec2 uv) {
-    return kWhite.WithAlpha(SmoothStep(0, 1, InverseLerp(0.3f, 0.75f, Length(uv - 0.5f))));
-  };
-  static const auto sprite = MakeAsset(Sprite{MakeAsset(Texture{"Vignette", 64, 64, false, paint})});
-  return sprite;
-}
-
 // Gives the thin arc beside the reticle, for the speed.
 Image& AddCursor(SceneObject& canvas, SceneObject& ship) {
   AddImage(canvas, "Boresight", Sized({12, 12}), icons::Ring(), kHudLine.WithAlpha(0.45f));
@@ -134,7 +127,7 @@ void AddStorage(SceneObject& panel, SceneObject& stage, Power& power, PoweredSub
 
 // Fades in as the weapons' storage runs out.
 void AddLowPowerWarning(SceneObject& canvas, Power& power) {
-  Text& warning = AddText(canvas, "Low Power", At(Align::Center, {0, -92}, {260, 26}), "WEAPON POWER LOW",
+  Text& warning = AddText(canvas, "Low Power", At(Align::Center, {0, 170}, {260, 26}), "WEAPON POWER LOW",
                           {.size = 20, .color = kWeaponsColor.WithAlpha(0), .bold = true, .outlined = true});
   auto& reserve = warning.Object().Add<PoweredObject>();
   reserve.power = power;
@@ -147,7 +140,7 @@ void AddStatus(SceneObject& holder, SceneObject& canvas, SceneObject& ship, Imag
   const Viewer dial = AddViewer(holder, "Dial", Vec2(2 * kDialSize), kForward);
   const Ref<Power> power = ship.Get<Power>();
   SceneObject& panel =
-      AddPlate(canvas, "Status", At(Align::TopLeft, {182, -78}, {332, 124}), palette::kGlassPanel).Object();
+      AddShape(canvas, "Status", At(Align::TopLeft, {182, -78}, {332, 124}), palette::kGlassPanel).Object();
   SceneObject& face = AddImage(panel, "Dial", At(Align::Left, {66, -4}, Vec2(kDialSize)), dial.picture).Object();
   AddText(face, "Unit", At(Align::Bottom, {0, 20}, {50, 18}), "M/S",
           {.size = 14, .color = palette::kQuietText, .bold = true});
@@ -179,7 +172,8 @@ UIResourceDisplayItem AddSupplyReadout(SceneObject& row, Asset<ResourceType> typ
 }
 
 void AddWeaponRow(SceneObject& column, ModuleMount& mount) {
-  SceneObject& row = AddPlate(column, mount.label + " Readout", Sized(kWeaponRow), palette::kGlassPanel, 10).Object();
+  SceneObject& row =
+      AddShape(column, mount.label + " Readout", Sized(kWeaponRow), palette::kGlassPanel.WithAlpha(0.7f), 10).Object();
   row.SetActive(false);
   auto& item = row.Add<HUDWeaponModuleDisplayItem>();
   item.m_Image = AddImage(row, "Icon", At(Align::Left, {19, 0}, {24, 24}), nullptr, kHudLine);
@@ -210,7 +204,7 @@ void AddWeaponColumn(SceneObject& canvas, SceneObject& ship, const Asset<ModuleT
 
 void AddHitFlash(SceneObject& holder, SceneObject& ship) {
   auto& flash = ship.Add<HitEffectImageController>();
-  flash.hitEffectImage = AddImage(AddCanvas(holder, "Flash", kFlashOrder), "Hit Flash", Filling(), Vignette(), kClear);
+  flash.hitEffectImage = AddImage(AddCanvas(holder, "Flash", kFlashOrder), "Hit Flash", Filling(), EdgeGlow(), kClear);
   flash.maxEffectDamageValue = 40;
   flash.damageEffectCurve = {{0, 0.55f}, {1, 1}};
   flash.colorAmountAnimationCurve = {{0, 1}, {0.3f, 0.9f}, {1, 0}};

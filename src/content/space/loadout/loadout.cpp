@@ -35,10 +35,10 @@ class HangarFraming : public Component {
   void Frame(const Vehicle& ship) {
     const Bounds& bounds = ship.Get<Trackable>()->trackingBounds;
     const float radius = std::max(bounds.extents.x, bounds.extents.z);
-    pad->SetLocalScale(Vec3(radius * 1.05f));
+    pad->SetLocalScale(Vec3(radius * 0.95f));
     pad->SetLocalPosition(kUp * (bounds.Min().y - radius * 0.14f));
     view->displayManager->maxVehicleDropDistance = radius * 0.12f;
-    view->moduleMountViewDistance = 7 + radius * 0.45f;
+    view->moduleMountViewDistance = 7.5f + radius * 0.5f;
     view->Object().SetRotation(view->vehicleViewAnchor->Rotation());
     view->DynamicZoomPosition(ship);
     view->vehicleViewAnchor->SetPosition(view->Position());
@@ -48,21 +48,19 @@ class HangarFraming : public Component {
 };
 
 // Of radius 1, with its top at the origin.
-void AddPad(SceneObject& pad) {
-  AddModel(pad, SharedMesh("Hangar Pad", [] {
-             return Model{Lathe({{0, -0.3f}, {0.55f, -0.28f}, {1.04f, -0.08f}, {1.04f, -0.02f}, {1, 0}, {0, 0}}, 36)
-                              .Faceted()
-                              .Painted(palette::kSlate),
-                          Cylinder(0.62f, 0.012f, 36).Painted(palette::kSteel),
-                          Box({0.11f, 0.012f, 0.05f}, 0).Painted(palette::kSignalYellow).At({0, 0, 0.91f}).Ringed(24)};
-           }));
-  AddModel(pad.AddChild("Lights"),
-           SharedMesh("Hangar Pad Lights",
-                      [] {
-                        return Model{Torus(0.76f, 0.009f, 40), Torus(1.045f, 0.012f, 40).At({0, -0.05f, 0})}.Painted(
-                            palette::kPlasma);
-                      }),
-           materials::Glow());
+Model PadModel() {
+  const std::vector<Vec2> profile{{0, -0.3f}, {0.55f, -0.28f}, {1.04f, -0.08f}, {1.04f, -0.02f}, {1, 0}, {0, 0}};
+  return {Lathe(profile, 36).Faceted().Painted(palette::kSlate), Cylinder(0.62f, 0.012f, 36).Painted(palette::kSteel),
+          Box({0.11f, 0.012f, 0.05f}, 0).Painted(palette::kSignalYellow).At({0, 0, 0.91f}).Ringed(24)};
+}
+
+Model PadLights() {
+  return Model{Torus(0.76f, 0.009f, 40), Torus(1.045f, 0.012f, 40).At({0, -0.05f, 0})}.Painted(palette::kPlasma);
+}
+
+void FurnishPad(SceneObject& pad) {
+  AddModel(pad, SharedMesh("Hangar Pad", PadModel));
+  AddModel(pad.AddChild("Lights"), SharedMesh("Hangar Pad Lights", PadLights), materials::Glow());
 }
 
 void AddSurroundings(Scene& scene) {
@@ -99,7 +97,8 @@ LoadoutCameraPositionController& AddCamera(Scene& scene, LoadoutManager& loadout
   view.m_Camera->layers = ~LayerMask::Of({layer::kHologram});
   view.vehicleViewAnchor = scene.Add("Ship View", {}, {20, 0, 0});
   view.targetCenterViewportPosition = {0.5f, 0.58f};
-  view.maxViewportVehicleDiameter = 0.5f;
+  view.maxViewportVehicleDiameter = 0.46f;
+  view.considerMeshPositions = false;
   view.loadoutManager = loadout;
   view.displayManager = loadout.displayManager;
   return view;
@@ -124,7 +123,7 @@ void BuildLoadout(Scene& scene) {
   auto& framing = desk.Add<HangarFraming>();
   framing.view = AddCamera(scene, loadout);
   framing.pad = loadout.displayManager->Object().AddChild("Pad");
-  AddPad(*framing.pad);
+  FurnishPad(*framing.pad);
   AddLoadoutScreen(scene, loadout);
 }
 

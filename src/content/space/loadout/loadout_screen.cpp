@@ -18,7 +18,6 @@ constexpr float kMargin = 24;
 constexpr float kPanelWidth = 300;
 constexpr float kBarHeight = 116;  // of the strips along the top and the bottom, which hold the buttons
 constexpr float kButtonHeight = 58;
-constexpr Color kSidePanel = palette::kPanel.WithAlpha(0.86f);
 
 constexpr const char* kTips[] = {
     "Shoot at the white diamond: it marks where the enemy is about to be.",
@@ -103,8 +102,7 @@ void Furnish(StatsController& stats, SceneObject& heading, SceneObject& rows) {
 
 VehicleStatsController& AddShipStats(SceneObject& page) {
   SceneObject& panel =
-      AddPanel(page, "Ship Stats", At(Align::Left, {kMargin + kPanelWidth / 2, 10}, {kPanelWidth, 390}), kSidePanel)
-          .Object();
+      AddPanel(page, "Ship Stats", At(Align::Left, {kMargin + kPanelWidth / 2, 10}, {kPanelWidth, 390})).Object();
   auto& stats = panel.Add<VehicleStatsController>();
   Furnish(stats, AddElement(panel, "Heading", Filling(22, 200, 22, 16)),
           AddElement(panel, "Rows", Filling(22, 20, 22, 202)));
@@ -124,8 +122,7 @@ Override& AddWeaponStats(ModuleStatsController& stats, Asset<ModuleType> type) {
 }
 
 ModuleStatsController& AddModuleStats(SceneObject& page) {
-  SceneObject& panel =
-      AddPanel(page, "Module Stats", At(Align::Bottom, {0, kMargin + 98}, {590, 196}), kSidePanel).Object();
+  SceneObject& panel = AddPanel(page, "Module Stats", At(Align::Bottom, {0, kMargin + 98}, {590, 196})).Object();
   auto& stats = page.Add<ModuleStatsController>();
   stats.statsObject = panel;
   Furnish(stats, AddElement(panel, "Heading", Filling(22, 14, 290, 14)),
@@ -139,7 +136,7 @@ ModuleStatsController& AddModuleStats(SceneObject& page) {
 void BuildListButton(SceneObject& root, bool withPicture) {
   PlaceElement(root, Sized({0, kButtonHeight}));
   auto& item = root.Add<ButtonController>();
-  item.button = AddButton(root, "Choice", Filling(), {});
+  item.button = AddButton(root, withPicture ? "Module Choice" : "Mount Choice", Filling(), {});
   SceneObject& face = item.button->Object();
   item.buttonImage = face.Get<Image>();
   item.selectedColor = palette::kCobalt;
@@ -154,7 +151,7 @@ SceneObject& AddListPanel(SceneObject& page, ButtonsListManager& list, const std
                           float footer, const std::function<void(bool forward)>& cycle) {
   const Place place{
       {side, 0}, {side, 1}, {side, 0.5f}, {kMargin * (1 - 2 * side), 8}, {kPanelWidth, 16 - 2 * kBarHeight}};
-  SceneObject& panel = AddPanel(page, what + "s", place, kSidePanel).Object();
+  SceneObject& panel = AddPanel(page, what + "s", place).Object();
   AddText(panel, "Title", At(Align::Top, {0, -39}, {140, 36}), what + "s",
           {.size = 26, .color = palette::kAccent, .bold = true});
   AddButton(panel, "Previous " + what, At(Align::TopLeft, {43, -42}, Vec2(kButtonHeight)), {.icon = icons::ArrowUp()})
@@ -189,8 +186,7 @@ void AddModuleLists(SceneObject& page, LoadoutManager& loadout) {
 void AddTips(SceneObject& page) {
   constexpr float kWidth = kPanelWidth - 44;
   SceneObject& panel =
-      AddPanel(page, "Tips", At(Align::Right, {-kMargin - kPanelWidth / 2, 90}, {kPanelWidth, 230}), kSidePanel)
-          .Object();
+      AddPanel(page, "Tips", At(Align::Right, {-kMargin - kPanelWidth / 2, 90}, {kPanelWidth, 230})).Object();
   AddText(panel, "Title", At(Align::Top, {0, -39}, {150, 36}), "Pilot's Tips",
           {.color = palette::kAccent, .bold = true});
   SceneObject& window = AddElement(panel, "Window", Filling(22, 14, 22, 84));

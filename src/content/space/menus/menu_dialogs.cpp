@@ -4,6 +4,7 @@
 #include "combat/menus/controls_menu.h"
 #include "combat/menus/trigger_groups_menu.h"
 #include "combat/power/power_management_menu.h"
+#include "combat/triggers/triggerables_manager.h"
 #include "engine/input/input.h"
 
 namespace content::space {
@@ -69,7 +70,7 @@ void AddPowerTriangle(SceneObject& panel, PowerMenu& menu) {
   SceneObject& area = AddTouchArea(panel, "Power Triangle", At(Align::Left, {290, 24}, {460, 460}));
   AddImage(area, "Face", Filling(), PowerTriangle(true), palette::kInk.WithAlpha(0.75f));
   AddImage(area, "Lines", Filling(), PowerTriangle(false), palette::kSlate);
-  Image& ball = AddPlate(area, "Power Ball", Sized({44, 44}), palette::kSnow, 22);
+  Image& ball = AddShape(area, "Power Ball", Sized({44, 44}), palette::kSnow, 22);
   ball.lip = 4;
   ball.shadow = 10;
   area.Add<PowerBallHandle>().menu = menu;
@@ -88,15 +89,15 @@ void AddPowerCorner(SceneObject& panel, PowerMenu& menu, const std::string& name
 SubsystemPowerInfoController& AddPowerInfo(SceneObject& panel, const std::string& name, Color color, float y) {
   SceneObject& row = AddElement(panel, name + " Power", At(Align::TopRight, {-220, y}, {360, 70}));
   AddText(row, "Name", Filling(0, 34, 0, 0), name, {.color = color, .align = Align::Left, .bold = true});
-  SceneObject& bars = AddPlate(row, "Bars", Filling(0, 6, 0, 42), palette::kInk.WithAlpha(0.75f), 5).Object();
+  SceneObject& bars = AddShape(row, "Bars", Filling(0, 6, 0, 42), palette::kInk.WithAlpha(0.75f), 5).Object();
   auto& layout = bars.Add<Layout>(Layout::Kind::Row);
   layout.spacing = {};
   layout.align = Align::Left;
   layout.stretches = true;
   auto& info = row.Add<SubsystemPowerInfoController>();
   info.barsParent = bars.Get<UiRect>();
-  info.fixedPowerBar = AddPlate(bars, "Fixed", Sized({}), color.Shaded(0.6f), 3).Get<UiRect>();
-  info.distributablePowerBar = AddPlate(bars, "Dealt", Sized({}), color, 3).Get<UiRect>();
+  info.fixedPowerBar = AddShape(bars, "Fixed", Sized({}), color.Shaded(0.6f), 3).Get<UiRect>();
+  info.distributablePowerBar = AddShape(bars, "Dealt", Sized({}), color, 3).Get<UiRect>();
   info.subsystemPowerText = AddText(row, "Amount", Filling(0, 34, 0, 0), "", {.align = Align::Right});
   return info;
 }
@@ -175,6 +176,18 @@ void AddTriggerNumbers(SceneObject& panel, GroupsMenu& menu) {
   }
 }
 
+// The last group cannot be removed, as nothing would fire without one.
+void AddGroupButtons(SceneObject& panel, GroupsMenu& menu) {
+  Button& add = AddButton(panel, "Add Group", At(Align::BottomRight, {-306, 58}, {168, 62}),
+                          {.label = "Add", .color = palette::kLeaf});
+  Button& remove = AddButton(panel, "Remove Group", At(Align::BottomRight, {-126, 58}, {172, 62}),
+                             {.label = "Remove", .color = palette::kWine});
+  add.Clicked.Listen(menu, &GroupsMenu::AddNewGroup);
+  remove.Clicked.Listen(menu, &GroupsMenu::RemoveFocusedGroup);
+  for (Signal<>* change : {&menu.onMenuOpened, &add.Clicked, &remove.Clicked})
+    change->Listen(remove, [&] { remove.interactable = menu.triggerablesManager->NumGroups() > 1; });
+}
+
 // W and S step through the groups, and A and D through the weapons.
 void AddCyclingKeys(GroupsMenu& menu) {
   auto& keys = menu.Object().Add<CustomInputGeneric>();
@@ -206,9 +219,10 @@ SceneObject& AddMenuDialog(SimpleMenuManager& menu, std::string title, Vec2 size
 ControlsMenuController& AddControlsMenu(SceneObject& canvas) {
   auto& menu = AddElement(canvas, "Controls Menu").Add<ControlsMenuController>();
   SceneObject& panel = AddMenuDialog(menu, "Controls", {760, 660});
-  Layout& list = AddScrollView(panel, "Bindings", Filling(26, 84, 26, kDialogTitleHeight + 8), Layout::Kind::Column);
+  Layout& list = AddScrollView(panel, "Bindings", Filling(26, 104, 26, kDialogTitleHeight + 8), Layout::Kind::Column);
   list.spacing = {4, 4};
-  AddText(panel, "Note", At(Align::Bottom, {0, 44}, {700, 56}),
+  AddText(panel, "Note", At(Align::Bottom, {0, 54}, {700, 80}),
+          "Vertical and Horizontal axes: arrows  ·  Roll: A, D  ·  Strafe: Q, E, Ctrl, Space\n"
           "Left mouse button: guns  ·  Right mouse button: missiles  ·  R: radar zoom\n"
           "Esc: pause  ·  P: power  ·  G: trigger groups  ·  F1: this list",
           kNote);
@@ -244,7 +258,7 @@ TriggerableGroupsMenuController& AddTriggerGroupsMenu(SceneObject& canvas) {
   auto& menu = AddElement(canvas, "Trigger Groups Menu").Add<GroupsMenu>();
   SceneObject& panel = AddMenuDialog(menu, "Trigger Groups", {1000, 620});
   SceneObject& well =
-      AddPlate(panel, "Well", Filling(40, 160, 40, kDialogTitleHeight + 14), palette::kInk.WithAlpha(0.5f)).Object();
+      AddShape(panel, "Well", Filling(40, 160, 40, kDialogTitleHeight + 14), palette::kInk.WithAlpha(0.5f)).Object();
   SceneObject& table = AddScrollView(well, "Groups", Filling(4), Layout::Kind::Column).Object();
   SceneObject& header = table.AddChild("Header");
   AddRowLayout(header);
@@ -258,12 +272,8 @@ TriggerableGroupsMenuController& AddTriggerGroupsMenu(SceneObject& canvas) {
   AddText(panel, "Note", At(Align::Bottom, {0, 126}, {920, 30}),
           "The green group is the one in use. Pick a weapon in it, then the trigger that fires it.", kNote);
   AddTriggerNumbers(panel, menu);
-  AddButton(panel, "Add Group", At(Align::BottomRight, {-306, 58}, {168, 62}),
-            {.label = "Add", .color = palette::kLeaf})
-      .Clicked.Listen(menu, &GroupsMenu::AddNewGroup);
-  AddButton(panel, "Remove Group", At(Align::BottomRight, {-126, 58}, {172, 62}),
-            {.label = "Remove", .color = palette::kWine})
-      .Clicked.Listen(menu, &GroupsMenu::RemoveFocusedGroup);
+  AddGroupButtons(panel, menu);
+  menu.firstSelected = panel.FindChild("Trigger 1");
   AddCyclingKeys(menu);
   return menu;
 }

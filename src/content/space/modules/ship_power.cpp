@@ -31,7 +31,7 @@ void BuildArcRepeater(SceneObject& object) {
                           [] { return looks::PulseCannon(palette::kTangerine); }, looks::GunIcon()});
   const auto makeUnit = [](SceneObject& gun) -> ProjectileWeaponUnit& {
     auto& unit = gun.Add<PoweredProjectileLauncher>();
-    unit.powerDrawPerLaunch = 26;
+    unit.powerDrawPerLaunch = 21;
     return unit;
   };
   AddGun(object, {.bolt = {"Arc Bolt", palette::kSpark, 16, 16}, .muzzles = {{0, 0, 2.1f}}, .makeUnit = makeUnit});
