@@ -3,11 +3,14 @@
 #include <map>
 
 #include "app/settings/settings_panel.h"
+#include "combat/utilities/application_quit.h"
 #include "content/kit/icons.h"
 #include "content/kit/screen.h"
 #include "content/menus/menus.h"
 #include "content/menus/places.h"
+#include "driving/touch/picture_switches.h"
 #include "engine/input/input.h"
+#include "engine/platform/application.h"
 
 namespace content {
 namespace {
@@ -45,7 +48,7 @@ void AddShelf(SceneObject& canvas, std::string heading, float middle, float heig
 }
 
 SceneObject& AddSettings(SceneObject& canvas) {
-  SceneObject& panel = AddDialog(canvas, "Settings Dialog", "Settings", {680, 450});
+  SceneObject& panel = AddDialog(canvas, "Settings Dialog", "Settings", {680, 526});
   SceneObject& dialog = *panel.Parent();
   const auto row = [&](std::string label, float y, float width) {
     AddText(panel, "Label", At(Align::TopLeft, {160, y}, {240, 60}), std::move(label),
@@ -56,12 +59,19 @@ SceneObject& AddSettings(SceneObject& canvas) {
   settings._lookSensitivity = AddSlider(panel, "Look Sensitivity", row("Look sensitivity", -130, 340));
   settings._mainVolume = AddSlider(panel, "Volume", row("Volume", -206, 340));
   settings._vibration = AddSwitch(panel, "Vibration", row("Vibration", -282, 110));
+  SceneObject& quality = AddButton(panel, "Quality", row("Picture", -358, 340), {.label = "Quality"}).Object();
+  quality.Add<QualitySwitch>().CurrentFpsText = quality.GetInChildren<Text>();
 
   AddButton(panel, "Close", At(Align::Bottom, {0, 62}, {240, 68}),
             {.label = "Done", .color = palette::kLeaf, .shortcuts = {"<Keyboard>/escape", "<Gamepad>/buttonEast"}})
       .Clicked.Listen(dialog, [&dialog] { dialog.SetActive(false); });
   dialog.SetActive(false);
   return dialog;
+}
+
+void AddQuitButton(SceneObject& canvas) {
+  Button& quit = AddButton(canvas, "Quit", At(Align::TopRight, {-59, -34}, {58, 58}), {.icon = icons::Close()});
+  quit.Clicked.Listen(quit.Object().Add<ApplicationQuit>(), &ApplicationQuit::Quit);
 }
 
 }  // namespace
@@ -89,6 +99,7 @@ void BuildMainMenu(Scene& scene) {
       AddButton(canvas, "Licence Link", At(Align::Center, {-286, -291}, {190, 68}), {.label = "Font licence"});
   LInkButton& link = licence.Object().Add<LInkButton>();
   licence.Clicked.Listen(link, [&link] { link.OpenLink("https://www.apache.org/licenses/LICENSE-2.0"); });
+  if (!application::IsMobile()) AddQuitButton(canvas);
   SceneObject& dialog = AddSettings(canvas);
   settings.Clicked.Listen(dialog, [&dialog] { dialog.SetActive(true); });
 }
