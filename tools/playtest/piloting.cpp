@@ -1,3 +1,6 @@
+#include "combat/camera/camera_entity.h"
+#include "engine/render/camera.h"
+#include "playtest/state.h"
 #include "combat/damage/damageable.h"
 #include "combat/origin/floating_origin_manager.h"
 #include "combat/targeting/target_locker.h"
@@ -32,17 +35,18 @@ class MousePilot {
 
   void Fly(Vehicle& ship) {
     constexpr float kPixelsPerDegree = 9, kReach = 250;
-    constexpr float kFiringAngle = 12, kFiringRange = 650, kRammingRange = 130;
+    constexpr float kFiringAngle = 12, kFiringRange = 650, kRammingRange = 170, kRunUp = 550, kBigShip = 20;
     const Weapons& weapons = *ship.Get<Weapons>();
     const Ref<Trackable> target = weapons.weaponsTargetSelector->SelectedTarget();
     if (!target) return LetGo();
     const Vec3 lead = weapons.GetAverageLeadTargetPosition(target->Position(), target->Velocity());
     const Vec3 aim = ship.Object().PointToLocal(lead);
     const float offAim = Angle(aim, kForward);
-    const bool breaksOff = Length(aim) < kRammingRange &&
-                           target->trackingBounds.extents.z > ship.Get<Trackable>()->trackingBounds.extents.z * 3;
-    const Vec2 wanted = ClampLength(Normalized(Vec2(aim)) * (offAim * kPixelsPerDegree), kReach);
-    MoveReticle(breaksOff ? Vec2{0, kReach} : wanted);
+    // A big target is strafed in passes.
+    const bool isBig = target->trackingBounds.extents.z > kBigShip;
+    breakingOff = isBig && Length(aim) < (breakingOff ? kRunUp : kRammingRange);
+    const Vec3 course = breakingOff ? -aim : aim;
+    MoveReticle(ClampLength(Normalized(Vec2(course)) * (Angle(course, kForward) * kPixelsPerDegree), kReach));
     Hold(MouseButton::Left, offAim < kFiringAngle && Length(aim) < kFiringRange);
     const Ref<MissileWeapon> launcher = ElementOr(weapons.MissileWeapons(), 0);
     const bool locked = launcher && launcher->targetLocker->State() == LockState::Locked;
@@ -67,9 +71,24 @@ class MousePilot {
   Driver& driver;
   Vec2 reticle{};  // pixels from the middle
   bool held[2] = {};
+  bool breakingOff = false;
 };
 
 }  // namespace
+
+Json FlightState() {
+  const Vehicle& vehicle = PlayerVehicle();
+  const CameraEntity& rig = *Find<CameraEntity>();
+  const Ref<Damageable> hull = vehicle.Get<Damageable>();
+  return {{"vehicle", vehicle.Object().name},
+          {"position", ToJson(vehicle.Position() - FloatingOriginManager::Instance()->FloatingOriginPosition())},
+          {"heading", DeltaAngle(0, vehicle.Object().Angles().y)},
+          {"speed", Length(vehicle.CachedRigidbody()->Velocity())},
+          {"health", hull ? hull->CurrentHealth() : 0},
+          {"view", rig.CurrentView()->m_ID},
+          {"look", DeltaAngle(rig.Object().Angles().y, rig.mainCamera->Object().Angles().y)},
+          {"field_of_view", rig.mainCamera->fieldOfView}};
+}
 
 void Dogfight(Driver& driver, Arguments& arguments) {
   constexpr int kFramesBetweenGlances = 30;

@@ -71,6 +71,7 @@ Json Branch(const Driver& driver, const std::string& name, const std::string& ne
   if (name == "cars") return CarsState();
   if (name == "actors") return ActorsState();
   if (name == "own_ship") return OwnShipState();
+  if (name == "flight") return FlightState();
   if (name == "ships") return ShipsState();
   throw Failure(fmt::format("there is no state named \"/{}\"", name));
 }

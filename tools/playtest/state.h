@@ -20,5 +20,8 @@ Json CarsState();
 Json SandboxState();
 Json ShipsState();
 Json OwnShipState();
+// The player in the space mission: `vehicle`, `position` (as if the origin had never shifted), `heading`, `speed`,
+// `health`, and the camera's `view`, `look` (degrees off the rig's heading) and `field_of_view`.
+Json FlightState();
 
 }  // namespace playtest

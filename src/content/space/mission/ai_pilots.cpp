@@ -19,7 +19,7 @@ constexpr Vec3 kStatelyAngles{12, 360, 0};
 
 // Gains are inputs for each degree and each metre.
 ShipPIDController FighterGains() {
-  constexpr PIDController kTurn{0.06f, 0, 0.008f}, kRoll{0.02f, 0, 0.004f}, kThrust{0.012f, 0.00008f, 0};
+  constexpr PIDController kTurn{0.06f, 0, 0.008f}, kRoll{0.02f, 0, 0.004f}, kThrust{0.016f, 0.00008f, 0};
   return {{kTurn, kTurn, kRoll}, {kThrust, kThrust, kThrust}};
 }
 

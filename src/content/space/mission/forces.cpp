@@ -150,8 +150,8 @@ WavesController& AddRaiderWaves(Scene& scene, Vec3 battlefield) {
 void AddEscorts(Scene& scene, GameAgent& player, Vec3 carrier) {
   constexpr float kPicketSight = 800;
   PatrolRoute& route = AddRoute(scene, "Picket Route", carrier + kUp * 70.f, 380);
-  AddWingmanOf(scene, player, "Pepper", carrier + Vec3{-62, 22, -20}, {-62, 22, 95}, route);
-  AddWingmanOf(scene, player, "Juniper", carrier + Vec3{62, 22, -20}, {62, 22, 95}, route);
+  AddWingmanOf(scene, player, "Pepper", carrier + Vec3{-50, 36, -20}, {-46, 34, 130}, route);
+  AddWingmanOf(scene, player, "Juniper", carrier + Vec3{56, 4, -60}, {52, 0, 100}, route);
 
   const auto seat = [&](SceneObject& spawn) -> GameAgent& {
     return AddFighterPilot(spawn, "Picket", teams::Fleet(), route);

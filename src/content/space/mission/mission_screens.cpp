@@ -85,10 +85,10 @@ void AddHints(SceneObject& parent, GameAgent& player, Asset<VehicleClass> vehicl
   });
 }
 
-// A tap on it counts as a press of `key`.
-PromptBanner& AddBanner(SceneObject& parent, std::string name, float height, const std::string& key) {
+// Under the objectives. A tap on it counts as a press of `key`.
+PromptBanner& AddBanner(SceneObject& parent, std::string name, int row, const std::string& key) {
   const Vec2 size{330, application::IsMobile() ? 66 : 42};
-  Image& panel = AddPanel(parent, std::move(name), At(Align::Bottom, {0, height}, size));
+  Image& panel = AddPanel(parent, std::move(name), At(Align::Top, {0, -100 - (size.y + 8) * (static_cast<float>(row) + 0.5f)}, size));
   panel.outlineColor = palette::kAccent;
   panel.outlineWidth = 2;
   auto& banner = panel.Object().Add<PromptBanner>();
@@ -159,8 +159,8 @@ void AddPilotPrompts(Scene& scene, GameAgent& player) {
     AddHints(shown, player, vehicle_classes::Pilot(), WalkingHints());
     AddHints(shown, player, DeckGunClass(), DeckGunHints());
   }
-  TRNText& landing = AddBanner(shown, "Land", 185, "<Keyboard>/l");
-  TRNText& boarding = AddBanner(shown, "Board", application::IsMobile() ? 259 : 235, "<Keyboard>/f");
+  TRNText& landing = AddBanner(shown, "Land", 1, "<Keyboard>/l");
+  TRNText& boarding = AddBanner(shown, "Board", 0, "<Keyboard>/f");
   player.onEnteredVehicle.Listen(shown, [&](Ref<Vehicle> vehicle) { LendPrompts(vehicle, boarding, landing); });
   player.onExitedVehicle.Listen(shown, [&](Ref<Vehicle> vehicle) {
     LendPrompts(vehicle, nullptr, nullptr);

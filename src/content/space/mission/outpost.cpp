@@ -76,8 +76,8 @@ void AddPlatformColliders(SceneObject& outpost) {
   outpost.Add<BoxCollider>(Vec3{18, 6, 11}, Vec3{24, 3, 39});
   for (const float heading : {0.f, 90.f, 180.f, 270.f}) {
     SceneObject& rail = outpost.AddChild("Rail", {}, {0, heading, 0});
-    rail.SetLayer(layer::kBoarding);
-    rail.Add<BoxCollider>(Vec3{kPlatformWidth, 12, 1}, Vec3{0, 6, kPlatformWidth / 2});
+    rail.SetLayer(layer::kIgnoreRays);
+    rail.Add<BoxCollider>(Vec3{kPlatformWidth, 5, 1}, Vec3{0, 2.5f, kPlatformWidth / 2});
   }
   SceneObject& pad = outpost.AddChild("Landing Pad");
   pad.SetLayer(layer::kLandingPad);

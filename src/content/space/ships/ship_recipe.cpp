@@ -44,8 +44,9 @@ VehicleEngines3D& AddEngines(SceneObject& ship, const ShipDesign& design) {
 
 // The generator flares whenever the shield takes a hit.
 void AddShield(SceneObject& airframe, const MountDesign& design, const Bounds& hull) {
-  ModuleMount& mount =
-      AddShieldMount(airframe, design, hull.extents * 1.2f + Vec3(Length(hull.extents) * 0.16f), hull.center);
+  // More than a ship flies in one step, or a shot could find itself inside the bubble without having crossed it.
+  constexpr float kGap = 4;
+  ModuleMount& mount = AddShieldMount(airframe, design, hull.extents * 1.2f + kGap, hull.center);
   SceneObject& flare = airframe.AddChild("Shield Flare", design.position);
   flare.SetLocalScale(Vec3(1.6f));
   MeshRenderer& halo =
