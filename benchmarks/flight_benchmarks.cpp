@@ -1,6 +1,6 @@
 #include "benchmarks/budget.h"
-#include "combat/vehicles/game_agent.h"
 #include "combat/damage/damageable.h"
+#include "combat/vehicles/game_agent.h"
 #include "content/space/mission/ai_pilots.h"
 #include "content/space/mission/heavens.h"
 #include "content/space/modules/ship_kit.h"
@@ -21,7 +21,8 @@ void BuildBattle(Scene& scene) {
     SceneObject& ship = scene.Add("Fighter", {15 * (index - kFighters / 2), 20 * (index % 5), raids ? 300 : -300});
     (raids ? ships::BuildJackal : ships::BuildEscort)(ship);
     ship.Get<Damageable>()->isDamageable = false;
-    AddFighterPilot(ship, "Pilot", raids ? teams::Raiders() : teams::Fleet(), route).startingVehicle = ship.Get<Vehicle>();
+    AddFighterPilot(ship, "Pilot", raids ? teams::Raiders() : teams::Fleet(), route).startingVehicle =
+        ship.Get<Vehicle>();
   }
 }
 

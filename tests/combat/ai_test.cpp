@@ -43,7 +43,8 @@ TEST_F(AiTest, TwoSidesLeftAloneAmongRocksShootEachOtherDown) {
 TEST_F(AiTest, APatrolRoundsItsRouteAndTheRocksOnIt) {
   SceneObject& ship = Launch(ships::BuildJackal);
   const auto& patrol = *SeatFighterPilot(ship, teams::Raiders()).Get<SpaceshipPatrolBehaviour>();
-  for (int leg = 0; leg < 5; ++leg) AddRock(Lerp(route.waypoints[leg]->Position(), route.waypoints[leg + 1]->Position(), 0.5f), 45);
+  for (int leg = 0; leg < 5; ++leg)
+    AddRock(Lerp(route.waypoints[leg]->Position(), route.waypoints[leg + 1]->Position(), 0.5f), 45);
   const Tally crashes(ship.Get<Health>()->onCollisionEnter);
   EXPECT_TRUE(RunUntil([&] { return patrol.PatrolTargetIndex() == 5; }, 120));
   EXPECT_TRUE(RunUntil([&] { return patrol.PatrolTargetIndex() == 0; }, 30));
@@ -54,7 +55,8 @@ TEST_F(AiTest, AWingmanKeepsStationAndPatrolsOnceItsLeaderIsGone) {
   constexpr Vec3 kOffset{50, 0, 0};
   SceneObject& leader = Ship(teams::Fleet(), kZero, {}, {0, 0, 60});
   SceneObject& ship = Launch(ships::BuildEscort, {300, 80, -200});
-  GameAgent& pilot = Seat(ship, [&](SceneObject& seat) -> GameAgent& { return AddWingman(seat, "Wing", kOffset, route); });
+  GameAgent& pilot =
+      Seat(ship, [&](SceneObject& seat) -> GameAgent& { return AddWingman(seat, "Wing", kOffset, route); });
   pilot.Get<SpaceshipFormationBehaviour>()->formationTarget = leader;
   RunFor(25);
   EXPECT_TRUE(Near(ship.Position(), leader.Position() + kOffset, 15));
@@ -93,7 +95,8 @@ TEST_F(AiTest, TheFlagshipTurnsBroadsideAndItsTurretsHit) {
   Seat(ship, [&](SceneObject& seat) -> GameAgent& { return AddCaptain(seat, "Captain", teams::Raiders(), route); });
   RunFor(80);
   EXPECT_NEAR(Angle(ship.Forward(), quarry.Position() - ship.Position()), 90, 25);
-  EXPECT_GE(std::ranges::count_if(ship.Get<Weapons>()->Turrets(), [](auto turret) { return turret->FiringAngle() < 5; }), 3);
+  EXPECT_GE(
+      std::ranges::count_if(ship.Get<Weapons>()->Turrets(), [](auto turret) { return turret->FiringAngle() < 5; }), 3);
   EXPECT_LT(HullOf(quarry), 1e6f - 1000);
 }
 
@@ -115,7 +118,8 @@ TEST_F(AiTest, AWallIsRatedByItsTimeToImpactAndThenForgotten) {
 }
 
 TEST_F(AiTest, ASelectorReportsABehaviourThatUpdatesItself) {
-  SeatFighterPilot(Launch(ships::BuildJackal), teams::Raiders()).Get<SpaceshipPatrolBehaviour>()->updateEveryFrame = true;
+  SeatFighterPilot(Launch(ships::BuildJackal), teams::Raiders()).Get<SpaceshipPatrolBehaviour>()->updateEveryFrame =
+      true;
   RunFrames();
   EXPECT_EQ(TakeErrors("is set to 'Update Every Frame'"), 1);
 }

@@ -1,10 +1,11 @@
+#include "engine/render/camera.h"
+
 #include "combat/camera/set_camera_layer_mask.h"
 #include "combat/camera/vehicle_camera_controllers.h"
 #include "content/install.h"
 #include "content/space/mission/mission.h"
 #include "content/space/ships/ship_recipe.h"
 #include "engine/physics/collider.h"
-#include "engine/render/camera.h"
 #include "engine/scene/find.h"
 #include "tests/combat/flying_test.h"
 

@@ -27,7 +27,9 @@ class WavesTest : public FlyingTest {
     spawn = wave->spawners.front().As<SpaceshipWarpSpawn>();
   }
 
-  float WarpSpeed() const { return Distance(spawn->warpStart->Position(), spawn->warpEnd->Position()) / spawn->animationTime; }
+  float WarpSpeed() const {
+    return Distance(spawn->warpStart->Position(), spawn->warpEnd->Position()) / spawn->animationTime;
+  }
 
   Ref<WavesController> waves;
   Ref<WaveController> wave;

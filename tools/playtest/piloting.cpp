@@ -1,6 +1,4 @@
 #include "combat/camera/camera_entity.h"
-#include "engine/render/camera.h"
-#include "playtest/state.h"
 #include "combat/damage/damageable.h"
 #include "combat/origin/floating_origin_manager.h"
 #include "combat/targeting/target_locker.h"
@@ -13,8 +11,10 @@
 #include "engine/input/input_events.h"
 #include "engine/physics/body.h"
 #include "engine/platform/application.h"
+#include "engine/render/camera.h"
 #include "engine/scene/find.h"
 #include "playtest/commands.h"
+#include "playtest/state.h"
 
 namespace playtest {
 namespace {
@@ -34,7 +34,7 @@ class MousePilot {
   explicit MousePilot(Driver& driver) : driver(driver) {}
 
   void Fly(Vehicle& ship) {
-    constexpr float kPixelsPerDegree = 9, kReach = 250;
+    constexpr float kPixelsPerDegree = 9, kReach = 250, kStuckSpeed = 40;
     constexpr float kFiringAngle = 12, kFiringRange = 650, kRammingRange = 170, kRunUp = 550, kBigShip = 20;
     const Weapons& weapons = *ship.Get<Weapons>();
     const Ref<Trackable> target = weapons.weaponsTargetSelector->SelectedTarget();
@@ -45,7 +45,8 @@ class MousePilot {
     // A big target is strafed in passes.
     const bool isBig = target->trackingBounds.extents.z > kBigShip;
     breakingOff = isBig && Length(aim) < (breakingOff ? kRunUp : kRammingRange);
-    const Vec3 course = breakingOff ? -aim : aim;
+    const bool isStuck = Length(ship.CachedRigidbody()->Velocity()) < kStuckSpeed;
+    const Vec3 course = isStuck ? kUp : breakingOff ? -aim : aim;
     MoveReticle(ClampLength(Normalized(Vec2(course)) * (Angle(course, kForward) * kPixelsPerDegree), kReach));
     Hold(MouseButton::Left, offAim < kFiringAngle && Length(aim) < kFiringRange);
     const Ref<MissileWeapon> launcher = ElementOr(weapons.MissileWeapons(), 0);

@@ -1,5 +1,6 @@
 #include "combat/walking/first_person_character.h"
 
+#include "app/extensions.h"
 #include "combat/gimbals/gimbal_controller.h"
 #include "engine/audio/sound_source.h"
 #include "engine/core/random.h"
@@ -49,7 +50,7 @@ void FirstPersonCharacterController::EachStep() {
   } else {
     Walk(desired);
   }
-  collisionFlags = characterController->Move(moveDir * clocks::Delta());
+  characterController->Move(moveDir * clocks::Delta());
   ProgressStepCycle(speed);
 }
 
@@ -101,9 +102,10 @@ void FirstPersonCharacterController::PlayjumpSound() { audioSource->PlayOneShot(
 
 void FirstPersonCharacterController::WhenCharacterHits(const CharacterHit& hit) {
   constexpr float kPushMass = 0.1f;  // kg
-  const bool onlyBelow = collisionFlags.below && !collisionFlags.sides && !collisionFlags.above;
-  if (onlyBelow || !hit.body || hit.body->IsKinematic()) return;
-  hit.body->AddForceAt(characterController->Velocity() * kPushMass, hit.point, ForceMode::Impulse);
+  const bool isUnderfoot = Angle(hit.normal, kUp) <= characterController->slopeLimit;
+  if (isUnderfoot || !hit.body || hit.body->IsKinematic()) return;
+  // The speed that it is trying for: against a crate, it has no other.
+  hit.body->AddForceAt(VectorExtentions::ZeroHeight(moveDir) * kPushMass, hit.point, ForceMode::Impulse);
 }
 
 bool PlayerFirstPersonCharacterInput::Initialize(Vehicle& vehicle) {

@@ -52,7 +52,6 @@ class FirstPersonCharacterController : public Component {
   Ref<CharacterController> characterController;
   Ref<SoundSource> audioSource;
   Vec3 input, moveDir;
-  CharacterTouch collisionFlags;
   float speed = 0;
   float stepCycle = 0, nextStep = 0;
   bool isRunning = false;

@@ -80,7 +80,10 @@ void TurnToNearestNowAndThen(GameAgent& agent) {
 Pilot AddDogfighter(SceneObject& parent, std::string label, Asset<Team> team) {
   const Pilot pilot = AddPilot(parent, std::move(label), std::move(team), kFighterAngles, 14);
   auto& attack = pilot.Learn<SpaceshipAttackBehaviour>();
-  attack.maxFiringAngle = 8;
+  attack.maxFiringAngle = 12;
+  // A head-on pass is over in a second or two.
+  attack.minPrimaryFiringPause = 0.15f;
+  attack.maxPrimaryFiringPause = 0.6f;
   attack.minMaxSecondaryFiringInterval = {14, 25};
   auto& evade = pilot.Learn<SpaceshipEvadeBehaviour>();
   evade.weaveSpeed = 0.35f;
@@ -89,7 +92,7 @@ Pilot AddDogfighter(SceneObject& parent, std::string label, Asset<Team> team) {
   auto& combat = pilot.Otherwise<SpaceshipCombatBehaviour>();
   combat.attackBehaviour = attack;
   combat.evadeBehaviour = evade;
-  combat.minEngageDistance = 80;
+  combat.minEngageDistance = 60;
   combat.minAttackTime = 8;
   combat.maxAttackTime = 14;
   combat.minEvadeTime = 3;

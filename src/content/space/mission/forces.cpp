@@ -39,6 +39,7 @@ constexpr Raider kDreadmaw{"Dreadmaw", ships::BuildDreadmaw, true};
 
 // Released at the warp's speed, a fighter coasts about 200 m, so it stops well short of the camera.
 constexpr float kWaveDistance = 750, kWarpLength = 450, kWarpTime = 0.7f;
+constexpr float kArrivalHeight = 110;  // clear of the beacon
 
 SceneObject& WarpFlash() {
   return Prototype("Warp Flash", [](SceneObject& flash) {
@@ -143,6 +144,12 @@ WavesController& AddRaiderWaves(Scene& scene, Vec3 battlefield) {
   auto& waves = scene.Add("Waves").Add<WavesController>();
   for (const std::vector<Raider>& raiders : kWaves) {
     waves.waveControllers.push_back(AddWave(scene, Count(waves.waveControllers) + 1, raiders, route));
+  }
+  // A dogfight wanders, so every other wave comes to the battlefield instead of to the player, and draws it back.
+  for (int index = 1; index < Count(waves.waveControllers); index += 2) {
+    WaveController& wave = *waves.waveControllers[index];
+    wave.spawnInCameraView = false;
+    wave.Object().SetPose(battlefield + kUp * kArrivalHeight, Euler(0, 180, 0));
   }
   return waves;
 }

@@ -90,7 +90,7 @@ void AddPlayerShip(Scene& scene, GameAgent& player, CarrierLaunch& catapult) {
 void AddScenery(Scene& scene) {
   constexpr Vec3 kWreck{330, 40, 1750};
   AddAsteroidField(scene, kBeacon,
-                   {.spheres = {{kOutpost, 300}, {kFreighterBerth, 220}, {kBeacon, 220}, {kWreck, 140}, {kZero, 600}},
+                   {.spheres = {{kOutpost, 300}, {kFreighterBerth, 220}, {kBeacon, 330}, {kWreck, 140}, {kZero, 600}},
                     .lanes = {{kBeacon / 2.f, {130, 130, kBeacon.z / 2}},
                               Bounds::Between({kFreighterBerth.x - 60, -130, kFreighterArrival.z - 150},
                                               {0, 110, kFreighterBerth.z})}});

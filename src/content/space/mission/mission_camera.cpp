@@ -47,15 +47,15 @@ void AddDust(Scene& scene, VehicleCamera& rig) {
   auto& dust = holder.Add<FlybyParticleController>();
   dust.vehicleCamera = rig;
   dust.particleColor = palette::kIce;
-  dust.velocityToSizeCoefficient = 0.0011f;
-  dust.velocityToAlphaCoefficient = 0.004f;
+  dust.velocityToSizeCoefficient = 0.0017f;
+  dust.velocityToAlphaCoefficient = 0.005f;
   dust.flybyParticleSystem =
       AddParticles(holder, "Motes",
                    {.loops = true,
                     .rate = 500,
                     .shape = ParticleSettings::Shape::Box,
-                    .box = Vec3(150),
-                    .lifetime = 0.7f,
+                    .box = Vec3(110),
+                    .lifetime = 0.5f,
                     .speed = 0,
                     .colorOverLife = {{0, kWhite.WithAlpha(0)}, {0.3f, kWhite}, {1, kWhite.WithAlpha(0)}},
                     .stretch = 0.035f,

@@ -88,7 +88,8 @@ void AddHints(SceneObject& parent, GameAgent& player, Asset<VehicleClass> vehicl
 // Under the objectives. A tap on it counts as a press of `key`.
 PromptBanner& AddBanner(SceneObject& parent, std::string name, int row, const std::string& key) {
   const Vec2 size{330, application::IsMobile() ? 66 : 42};
-  Image& panel = AddPanel(parent, std::move(name), At(Align::Top, {0, -100 - (size.y + 8) * (static_cast<float>(row) + 0.5f)}, size));
+  Image& panel = AddPanel(parent, std::move(name),
+                          At(Align::Top, {0, -100 - (size.y + 8) * (static_cast<float>(row) + 0.5f)}, size));
   panel.outlineColor = palette::kAccent;
   panel.outlineWidth = 2;
   auto& banner = panel.Object().Add<PromptBanner>();

@@ -1,6 +1,7 @@
 #include "content/space/mission/mission_script.h"
 
 #include "combat/damage/health.h"
+#include "combat/engines/engines.h"
 #include "combat/scenario/carrier_launch.h"
 #include "combat/scenario/object_trigger.h"
 #include "combat/scenario/waves.h"
@@ -83,8 +84,10 @@ void ScriptEndings(SceneObject& script, const MissionCast& cast, const Objective
   auto& survived = script.Add<ConditionTrigger>();
   survived.conditionsList = {Condition::That(cast.player, "IsDead", false)};
   victory.onTimerFinished.Listen(survived, &ConditionTrigger::Trigger);
-  survived.onEvaluationSuccessful.Listen(script, [end, endings] {
+  survived.onEvaluationSuccessful.Listen(script, [&player = cast.player, end, endings] {
     end();
+    // Or it would fly on into a rock behind the panel.
+    if (const auto engines = player.Vehicle()->Get<Engines>()) engines->ClearAllInputs();
     endings.victory.SetActive(true);
   });
 

@@ -60,7 +60,7 @@ void AddShield(SceneObject& airframe, const MountDesign& design, const Bounds& h
 
 void HighlightWhenSelected(MeshRenderer& hull, Trackable& trackable) {
   auto& highlight = hull.Object().Add<HighlightMesh>();
-  highlight.highlightColor = palette::kFlame.Shaded(0.4f);
+  highlight.highlightColor = palette::kFlame.Shaded(0.22f);
   trackable.onSelected.Listen(highlight, &HighlightMesh::Highlight);
   trackable.onUnselected.Listen(highlight, &HighlightMesh::Unhighlight);
 }
@@ -189,6 +189,12 @@ Asset<CameraView> views::Overhead() { return Unique<CameraView, 2>("Overhead"); 
 
 Vehicle& BuildShip(SceneObject& ship, const ShipDesign& design, Asset<Team> team) {
   AddJets(BuildCommonParts(ship, design, std::move(team)), design.look, false);
+  // An AI pilot's nose trails a turning target, so its guns make up the last few degrees.
+  if (IsFighter(design)) {
+    AimController& aiming = AddAiming(ship);
+    aiming.aimAssistAngle = 11;
+    aiming.aimTargetSelectionEnabled = false;
+  }
   return *ship.Get<Vehicle>();
 }
 

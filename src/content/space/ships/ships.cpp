@@ -38,7 +38,7 @@ ShipDesign Wasp() {
           .label = "Wasp",
           .description = "Quick and nimble. Gets behind anything.",
           .vehicleClass = vehicle_classes::Fighter(),
-          .hull = {.health = 400, .collisionDamage = kForgivingScrapes},
+          .hull = {.health = 650, .collisionDamage = kForgivingScrapes},
           .handling = {115, 230, {95, 85, 170}},
           .mounts = {Gun("Left Gun", {-2.7f, -0.35f, -0.6f}, modules::PulseCannon()),
                      Gun("Right Gun", {2.7f, -0.35f, -0.6f}, modules::PulseCannon()),
@@ -51,7 +51,7 @@ ShipDesign Heron() {
           .label = "Heron",
           .description = "A heavy fighter whose pilot shares out its power.",
           .vehicleClass = vehicle_classes::Fighter(),
-          .hull = {.health = 600, .collisionDamage = kForgivingScrapes},
+          .hull = {.health = 900, .collisionDamage = kForgivingScrapes},
           .handling = {100, 200, {78, 70, 130}},
           .mounts = {Gun("Left Gun", {-3.8f, -0.4f, -1.2f}, modules::Autocannon()),
                      Gun("Right Gun", {3.8f, -0.4f, -1.2f}, modules::Autocannon()),
@@ -124,6 +124,7 @@ void ships::BuildCarrier(SceneObject& ship) {
 void ships::BuildEscort(SceneObject& ship) {
   // One gun, so that the player has most of the kills; fast, so that it can catch up with its leader.
   ShipDesign design = Wasp();
+  design.hull.health = 450;
   design.handling = {135, 135, {70, 65, 130}};
   design.mounts = {Gun("Gun", {0, -0.9f, 1.5f}, modules::PulseCannon()),
                    Shield({0, 0.55f, -3.1f}, modules::RaiderShield())};
