@@ -18,7 +18,7 @@ struct BoltDesign {
   float hullDamage = 10, shieldDamage = 10;
   float speed = 700;  // m/s
   float range = 1000;
-  float radius = 0.22f, length = 9;
+  float radius = 0.28f, length = 16;
   bool solid = false;  // a shell that physics moves, instead of a bolt of light
 };
 
