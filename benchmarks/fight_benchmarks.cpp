@@ -8,6 +8,7 @@
 #include "player/character/character_health.h"
 #include "sandbox/actors/actors_controller.h"
 #include "sandbox/actors/combat_actor_base.h"
+#include "sandbox/commands/erase_map_button.h"
 #include "tools/playtest/resident_memory.h"
 
 namespace content {
@@ -95,6 +96,17 @@ BUDGET("Fight/drawn", state) {
   }
   budget::Report(state, "a fight of 100, drawn", most.drawCalls, 300, "draw calls");
   budget::Report(state, "a fight of 100, its triangles", most.triangles, 400'000, "triangles");
+}
+
+BUDGET("Fight/erased", state) {
+  Battlefield field;
+  field.StartFight(200);
+  budget::TimeFrames(field.world, 30);
+  const double milliseconds = budget::Milliseconds([&] {
+    Find<EraseMapButton>()->Erase();
+    field.world.RunFrame(budget::kFrame);
+  });
+  budget::Report(state, "erasing a fight of 200, that frame", milliseconds / budget::YardstickMilliseconds(), 5);
 }
 
 // Each has a ragdoll of eleven limbs, which stays kinematic.

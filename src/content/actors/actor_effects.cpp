@@ -63,8 +63,6 @@ SceneObject& AddSizzle(SceneObject& parent, std::string name, float size, Color 
 
 void BuildBullet(SceneObject& root, const std::string& name, Color color) {
   ToiletBullet& bullet = root.Add<ToiletBullet>();
-  // It is aimed at the feet: were it any thicker, it would graze the ground before it got there.
-  bullet._triggerRadius = 0.06f;
   const auto ball = [color] { return Blob({0.17f, 0.17f, 0.22f}, Lerp(color, kSnow, 0.35f), 8); };
   AddModel(root, SharedMesh(name, ball), materials::Glow());
   AddParticles(root, "Trail",

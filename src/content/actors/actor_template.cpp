@@ -14,6 +14,7 @@
 #include "sandbox/actors/combat_actor_health.h"
 #include "sandbox/actors/enemy.h"
 #include "sandbox/actors/helpers/actor_feedback.h"
+#include "sandbox/actors/helpers/actor_lean.h"
 #include "sandbox/actors/helpers/actor_sounds.h"
 #include "sandbox/actors/helpers/actor_stride.h"
 #include "sandbox/actors/shooter_actor.h"
@@ -134,10 +135,19 @@ class ActorBuilder {
     agent.standsOn = kScenery;
   }
 
+  bool GoesOnAllFours() const { return puppet.plan == BodyPlan::Quadruped || puppet.plan == BodyPlan::Crawler; }
+
+  SceneObject& AddLean() {
+    ActorLean& lean = root.AddChild("Lean").Add<ActorLean>();
+    lean.ground = kScenery;
+    lean.halfLength = bulk.extents.z;
+    return lean.Object();
+  }
+
   void AddFigure() {
     RiggedRenderer& figure = root.Add<RiggedRenderer>(cast.mesh);
     figure.shadowMesh = cast.shadow;
-    figure.bones = skeleton = AddSkeleton(root, puppet);
+    figure.bones = skeleton = AddSkeleton(GoesOnAllFours() ? AddLean() : root, puppet);
     root.Add<Animator>(cast.graph);
     root.Add<ActorStride>().drawnSpeed = design.strength.speed;
     root.Add<ActorFeedback>().figure = figure;

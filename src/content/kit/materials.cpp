@@ -77,12 +77,18 @@ Color PaintBlaze(Vec2 uv) {
   return {1, 1 - 0.14f * rim, 1 - 0.2f * rim, Ramp(1, 0.8f, reach)};
 }
 
-// Round below and drawn out to a curling tip, with a pale heart.
+// 0 in the belly of a lick of flame and 1 on its outline. It is round below, and drawn out to a curling tip.
+float FromLick(Vec2 uv, Vec2 belly, float radius, Vec2 tip) {
+  const float above = std::max((uv.y - belly.y) / (tip.y - belly.y), 0.f);
+  const float spine = Lerp(belly.x, tip.x, above) + 0.09f * above * std::sin(7 * above);
+  const float across = std::abs(uv.x - spine) / radius;
+  return uv.y < belly.y ? Distance(uv, belly) / radius : across + std::pow(above, 1.3f);
+}
+
+// A tall lick between two short ones, with a pale heart.
 Color PaintTongue(Vec2 uv) {
-  constexpr float kWidest = 0.3f;  // the height of its belly
-  const float above = Ramp(kWidest, 1, uv.y);
-  const float across = std::abs(uv.x - 0.5f - 0.07f * above * std::sin(9 * uv.y));
-  const float reach = uv.y < kWidest ? Length(Vec2(across, kWidest - uv.y)) / kWidest : across / kWidest + above;
+  const float reach = std::min({FromLick(uv, {0.5f, 0.29f}, 0.28f, {0.5f, 1}), FromLick(uv, {0.36f, 0.28f}, 0.2f, {0.14f, 0.68f}),
+                                FromLick(uv, {0.65f, 0.3f}, 0.19f, {0.82f, 0.78f})});
   const float rim = Ramp(0.35f, 0.8f, reach);
   return {1, 1 - 0.28f * rim, 1 - 0.6f * rim, Ramp(1, 0.86f, reach)};
 }

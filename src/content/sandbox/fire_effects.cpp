@@ -114,7 +114,7 @@ SceneObject& AddBlaze(SceneObject& thing, Bounds extent) {
   SceneObject& fire = thing.AddChild("Fire", extent.center);
   AddDousingSteam(fire, flameSize * 2);
   // A little wider than the thing, or a thick one would hide its own flames.
-  Fill(AddFlames(fire, flameSize), extent.Size() * Vec3(1, 0.85f, 1) + Vec3(0.3f, 0, 0.3f)).rate = 20 + 25 * reach;
+  Fill(AddFlames(fire, flameSize), extent.Size() * Vec3(1, 0.85f, 1) + Vec3(0.3f, 0, 0.3f)).rate = 20 + 40 * reach;
   AddSmoke(fire, flameSize).Object().SetLocalPosition(kUp * extent.extents.y);
   AddLoop(fire, sounds::FireLoop(), 0.8f);
   fire.SetActive(false);

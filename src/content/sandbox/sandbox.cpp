@@ -30,6 +30,7 @@ void AddScreens(Gameplay& gameplay) {
   const Commands commands = AddCommands(gameplay.sharedHud);
   SceneObject& panel = AddSandboxPanel(whileAlive, commands);
   AddSandboxButton(gameplay.footHud, panel);
+  AddWakeUpHint(gameplay.footHud);
 
   auto& hud = screens.Add<MainUIManager>();
   hud.deathScreen = AddDeathScreen(screens, panel);

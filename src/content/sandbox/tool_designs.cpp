@@ -9,7 +9,7 @@ using namespace palette;
 
 constexpr float kBore = 0.085f;  // how far above the fist every tool's barrel lies
 // The tools are bulkier than guns, so they are held further out.
-constexpr Vec3 kCarried{0.23f, -0.25f, 0.5f};
+constexpr Vec3 kCarried{0.3f, -0.33f, 0.6f};
 
 // Lays something that was modelled along Y on the line of the barrel, `z` ahead of the fist.
 Model OnBore(const Model& model, float z = 0) { return model.Turned({90, 0, 0}).At({0, kBore, z}); }

@@ -56,6 +56,7 @@ const physics::ColliderState& Collider::Placed() const {
   state->object = &Object();
   if (state->IsLive()) {
     TheRegistry().Flush();
+    if (state->cluster) state->cluster->PlaceMembers();
   } else {
     state->Place();
   }

@@ -41,7 +41,8 @@ void CombatActorBase::Collapse(bool erase) {
   isActive = isFighting = false;
   SwitchIfPresent(interactableCollider, false);
   interactableGravyObject->block = false;
-  interactableGravyObject->ActivatRagdoll();
+  // One that is erased is gone before it could fall, and a whole army going limp is dear.
+  if (!erase) interactableGravyObject->ActivatRagdoll();
 
   const bool playsItsDeath = !_canFly && !erase && anim && anim->IsEnabled();
   if (playsItsDeath && !anim->IsIn(actor_animation::kDeadState)) Animate(actor_animation::kDeath);

@@ -24,6 +24,8 @@ constexpr LayerMask kTouchable = ~LayerMask::Of(layer::kFightVolume);
 constexpr float kShortestPause = 0.6f;  // times the time between attacks
 constexpr float kLongestPause = 1.6f;
 constexpr float kRangeCheckInterval = 0.2f;
+// A target's position is on the ground, and a long shot at that would graze the ground well before it got there.
+constexpr float kAimHeight = 0.5f;
 
 }  // namespace
 
@@ -97,7 +99,7 @@ void ShooterActor::EachFrame() {
 
 void ShooterActor::Shoot(Vec3 direction) {
   const Ref<ToiletBullet> bullet = Instantiate(toiletBulletPrefab, {shootPoint->Position(), LookRotation(direction)});
-  bullet->Object().LookAt(currentTarget->Position());
+  bullet->Object().LookAt(currentTarget->Position() + kUp * kAimHeight);
   if (anim && !anim->IsIn(actor_animation::kFightState)) Animate(actor_animation::kFight);
 }
 

@@ -10,6 +10,7 @@ namespace {
 constexpr float kGroundReach = 30;
 constexpr float kShipReach = 100;
 constexpr float kFightMargin = 2;  // a fight starts this far inside its reach
+constexpr float kGrazingDistance = 0.001f;
 constexpr float kStartTurningAngle = 90;
 constexpr float kStopTurningAngle = 20;
 
@@ -19,9 +20,7 @@ void Stalker::EachFrame() {
   CombatActorBase::EachFrame();
   if (_changeDistanceOnFly) FitReachToPlayer();
   // A flier breaks off when anybody leaves its trigger; on the ground, no actor but the target matters.
-  if (_canFly) return;
-  const Ref<CombatActorBase> foe = currentTarget ? currentTarget->Get<CombatActorBase>() : nullptr;
-  physics::Disregard(*fightCollider, LayerMask::Of(layer::kEnemy), foe ? foe->interactableCollider : nullptr);
+  if (!_canFly) physics::Disregard(*fightCollider, LayerMask::Of(layer::kEnemy), FoesBody());
 }
 
 void Stalker::FitReachToPlayer() {
@@ -46,9 +45,22 @@ void Stalker::AttackWithLaser() {
   ShowBeam();
   TurnIfTargetIsBehind();
 
-  const bool touches = physics::CastLine(laserStart->Position(), aimController->Position(), {kAllLayers}).has_value();
+  const bool touches = BeamTouchesAnything();
   hitEffect->SetActive(touches);
   if (touches) Fight();
+}
+
+// Mostly it ends in its foe, which is far quicker to see than to search a crowd.
+bool Stalker::BeamTouchesAnything() const {
+  const Vec3 end = aimController->Position();
+  const Ref<Collider> foe = FoesBody();
+  if (foe && foe->IsRunning() && Distance(foe->ClosestPoint(end), end) < kGrazingDistance) return true;
+  return physics::CastLine(laserStart->Position(), end, {kAllLayers}).has_value();
+}
+
+Ref<Collider> Stalker::FoesBody() const {
+  const Ref<CombatActorBase> foe = currentTarget ? currentTarget->Get<CombatActorBase>() : nullptr;
+  return foe ? foe->interactableCollider : nullptr;
 }
 
 void Stalker::ShowBeam() {

@@ -37,6 +37,9 @@ class Stalker : public CombatActorBase {
 
  private:
   void FitReachToPlayer();
+  // Empty unless its target is an actor.
+  Ref<Collider> FoesBody() const;
+  bool BeamTouchesAnything() const;
   void ShowBeam();
   void TurnIfTargetIsBehind();
 

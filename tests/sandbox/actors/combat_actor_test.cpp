@@ -155,6 +155,24 @@ TEST_F(CombatActorTest, BulletsPassFriendsAndAreOnlyStoppedByAParkedCar) {
   EXPECT_EQ(ally->health->maxHP - ally->health->currentHp, 40);
 }
 
+TEST_F(CombatActorTest, ShootersHitAStandingTargetFromTheEndOfTheirRange) {
+  for (const Type kind : {Type::ScientistToilet, Type::ToiletHelicopter, Type::FlameThrowe}) {
+    const Actor ally = Place(kAlly, {19, 0, 0}), shooter = Place(kind, {-19, 0, 0});
+    shooter->meshAgent->speed = 0;
+    Wake(shooter);
+    EXPECT_TRUE(RunUntil([&] { return ally->dead; }, 25)) << NameOf(kind);
+    for (const Actor& actor : {ally, shooter}) actor->Object().Destroy();
+    RunFrames();
+  }
+}
+
+TEST_F(CombatActorTest, ABeastLeansWithTheSlopeThatItStandsOn) {
+  Build([](SceneObject& slope) { slope.Add<BoxCollider>(Vec3{6, 0.001f, 6}); }, {0, 5, 0}).SetAngles({-25, 0, 0});
+  const Actor cow = Place(kMonster, {0, 5, 0});
+  RunFor(1);
+  EXPECT_NEAR(Angle(cow->Object().FindInTree("Lean")->Up(), Euler(-25, 0, 0) * kUp), 0, 1);
+}
+
 TEST_F(CombatActorTest, AStalkerHoldsItsFireUntilItIsRoundTheWall) {
   const Actor ally = Place(kAlly, {0, 0, 27});
   const Ref<Stalker> stalker = Place(Type::Stallker, {0, 0, 10}).As<Stalker>();

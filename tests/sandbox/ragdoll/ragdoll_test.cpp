@@ -38,6 +38,39 @@ TEST_F(RagdollTest, ALimpActorGetsUpWhereItLiesFromItsBackOrItsBelly) {
   }
 }
 
+TEST_F(RagdollTest, OnlyALimpBodyIsNudgedAndItRisesWhenTold) {
+  const Actor actor = Place(kAlly, {0, 20, 0});
+  RunFrames(2);
+  WdRagdoll& ragdoll = RagdollOf(actor);
+  const Body& hips = *ragdoll._hipsTransform->Get<Body>();
+  ragdoll.AddExtraMove({0, 0, 100});
+  ragdoll.SetIsRagdolled(true);
+  ragdoll.AddExtraMove({40, 1000, 0});
+  RunFor(0.1);
+  EXPECT_TRUE(Near(hips.Velocity(), {2, -1, 0}, 0.5f));
+
+  ragdoll.SetIsRagdolled(false);
+  EXPECT_EQ(ragdoll.State(), RagdollState::WaitStablePosition);
+  EXPECT_TRUE(RunUntil([&] { return ragdoll.State() == RagdollState::Animated; }));
+}
+
+TEST_F(RagdollTest, ALimbIsHitWhereItIsNowHoweverItsFigureHasMovedOrGrown) {
+  const Actor actor = Place(kAlly);
+  const SceneObject& head = *RagdollOf(actor).head;
+  for (const float scale : {1.f, 2.f, 0.5f}) {
+    RunFrames(5);
+    actor->Object().SetLocalScale(Vec3(scale));
+    RunFrames(5);
+    actor->Object().MoveBy({4, 0, 0});
+    RunFrames(5);
+    head.Parent()->TurnLocally(Euler(0, 0, 80));
+    const Vec3 middle = head.PointToWorld(head.Get<CapsuleCollider>()->Center());
+    const auto hit = physics::CastRay({middle + kForward * 5.f, kBack}, 5, {LayerMask::Of(layer::kRagdoll)});
+    ASSERT_TRUE(hit) << scale;
+    EXPECT_EQ(&hit->Object(), &head) << scale;
+  }
+}
+
 TEST_F(RagdollTest, TheDeadStayDownUntilTheyAreRaised) {
   const Actor actor = Place(kEnemy);
   actor->Die(false);

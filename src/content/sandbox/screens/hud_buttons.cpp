@@ -6,6 +6,7 @@
 #include "sandbox/commands/slow_mo_button.h"
 #include "sandbox/modes/in_car_button.h"
 #include "sandbox/panel/sand_box_button.h"
+#include "sandbox/panel/wake_up_hint.h"
 
 namespace content {
 namespace {
@@ -106,6 +107,13 @@ void AddSandboxButton(SceneObject& hud, SceneObject& panel) {
     opener.fingerTutorial->SetActive(false);
     opener.Interstitial();
   });
+}
+
+void AddWakeUpHint(SceneObject& hud) {
+  SceneObject& holder = AddElement(hud, "Wake Up Hint", At(Align::Top, {0, -132}, {560, 36}));
+  holder.Add<WakeUpHint>().hint =
+      AddText(holder, "Hint", Filling(), "They are asleep. Fire a gun to start the fight!",
+              {.size = 22, .bold = true, .outlined = true}).Object();
 }
 
 InCarButton& AddEnterButton(SceneObject& hud) {

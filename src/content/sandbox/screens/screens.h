@@ -24,6 +24,7 @@ Commands AddCommands(SceneObject& hud);
 // Inactive. It repeats the commands, for a gamepad, which has no buttons left for them.
 SceneObject& AddSandboxPanel(SceneObject& parent, const Commands& commands);
 void AddSandboxButton(SceneObject& hud, SceneObject& panel);
+void AddWakeUpHint(SceneObject& hud);
 // Inactive until the player stands at a vehicle.
 InCarButton& AddEnterButton(SceneObject& hud);
 // "Grab", the glow of the crosshair, and the buttons that turn and freeze what is held.

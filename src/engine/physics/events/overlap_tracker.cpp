@@ -20,7 +20,7 @@ void OverlapTracker::CollectFor(ColliderState& trigger, const Registry& registry
   const Convex solid = trigger.shape.Solid();
   const auto test = [&](ColliderState& other) {
     const bool isOthersTurn = other.trigger && other.id < trigger.id && !other.shape.IsSurface();
-    if (isOthersTurn || other.family == trigger.family) return;
+    if (isOthersTurn) return;
     if (!(IsAnimate(trigger) || IsAnimate(other)) || !registry.rules.MayOverlap(trigger, other)) return;
     const uint8_t ours = WantedBy(trigger), theirs = WantedBy(other);
     if (!(ours | theirs) || !other.shape.Overlaps(solid)) return;
@@ -30,7 +30,9 @@ void OverlapTracker::CollectFor(ColliderState& trigger, const Registry& registry
   registry.index.Within(trigger.box, {.layers = layers, .except = trigger.family}, test);
   if (!trigger.regarded) return;
   ColliderState& exception = trigger.regarded->State();
-  if (exception.cluster && !layers.Has(exception.layer)) test(exception);
+  if (!exception.cluster || exception.family == trigger.family || layers.Has(exception.layer)) return;
+  exception.cluster->PlaceMembers();
+  test(exception);
 }
 
 uint8_t OverlapTracker::WantedBy(ColliderState& collider) {

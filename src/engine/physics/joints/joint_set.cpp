@@ -19,11 +19,14 @@ void JointSet::Release(BodyState& body) {
 }
 
 void JointSet::Bind() {
-  watched.Weed([&](JointState& joint) { joint.Bind(registry); });
+  watched.Weed([&](JointState& joint) {
+    if (!joint.IsAsleep()) joint.Bind(registry);
+  });
 }
 
 void JointSet::Tune() {
   watched.Weed([&](JointState& joint) {
+    if (joint.IsAsleep()) return;
     joint.Tune(registry);
     if (joint.IsIdle()) watched.Remove(joint);
   });

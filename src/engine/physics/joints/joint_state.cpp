@@ -77,6 +77,7 @@ void JointState::Bind(Registry& registry) {
   own = &body->State();
   other = restBody ? &restBody->State() : nullptr;
   spares = !joint.bodiesCollide;
+  isLimb = joint.Is<RagdollJoint>();
   Link(registry, 1);
 }
 
@@ -97,7 +98,7 @@ void JointState::Link(Registry& registry, int change) {
       Remove(body->joints, this);
       if (spares) Remove(body->spared, partner);
     }
-    if (joint.Is<RagdollJoint>()) body->ragdollJoints += change;
+    if (isLimb) body->ragdollJoints += change;
     registry.Rebuild(*body);
   }
 }

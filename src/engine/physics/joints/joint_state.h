@@ -47,6 +47,8 @@ class JointState {
   void Tune(Registry& registry);
   // Between two kinematic bodies.
   bool IsIdle() const { return own && other && !own->IsDynamic() && !other->IsDynamic(); }
+  // Between two limbs of a ragdoll that lies asleep: whatever is changed about it can wait until that wakes.
+  bool IsAsleep() const { return isLimb && constraint && other && own->IsAsleep() && other->IsAsleep(); }
   // After the solver.
   bool IsOverloaded() const;
 
@@ -71,6 +73,7 @@ class JointState {
   BodyState* own = nullptr;
   BodyState* other = nullptr;  // null for the world
   bool spares = false;
+  bool isLimb = false;
   Ref<Body> restBody;
   Mat4 restMatrix;  // from its object's space to the connected body's
   Quat restRotation;

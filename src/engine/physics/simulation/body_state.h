@@ -53,6 +53,7 @@ struct BodyState {
 
   std::vector<ColliderState*> colliders;
   Cluster cluster;
+  Cluster limbs;  // those that hang from it, if it is the hips of a ragdoll
   std::vector<JointState*> joints;  // at either end
   std::vector<const BodyState*> spared;
   int ragdollJoints = 0;
@@ -66,6 +67,7 @@ struct BodyState {
   bool IsLive() const { return object != nullptr; }
   bool IsDynamic() const { return !settings.kinematic; }
   bool IsAwake() const { return IsDynamic() && rigid.isActive(); }
+  bool IsAsleep() const { return IsDynamic() && !rigid.isActive(); }
   // Kinematic, and on its way to a target.
   bool IsDriven() const {
     return !IsDynamic() && !(rigid.getLinearVelocity().isZero() && rigid.getAngularVelocity().isZero());

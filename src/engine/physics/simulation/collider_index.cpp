@@ -1,5 +1,7 @@
 #include "engine/physics/simulation/collider_index.h"
 
+#include "engine/physics/simulation/body_state.h"
+
 namespace engine::physics {
 namespace {
 
@@ -9,16 +11,54 @@ constexpr btScalar kMaxLookAhead = 2;  // m
 constexpr int kWearOfNewLeaf = 16;
 constexpr int kWearLimitPerLeaf = 12;
 constexpr int kBottomUpLeaves = 4;
+constexpr float kStretch = 1.1f;  // joints give a little
+
+float LargestScale(const SceneObject& object) {
+  const Vec3 scale = glm::abs(object.WorldScale());
+  return std::max({scale.x, scale.y, scale.z});
+}
+
+// From the hips to its far end, with every bone on the way in one line.
+float ReachOf(const ColliderState& limb, const SceneObject& hips) {
+  float reach = Distance(limb.object->Position(), Rounded(limb.box.Center())) + limb.box.Extents().length();
+  for (const SceneObject* bone = limb.object; bone != &hips; bone = bone->Parent().TryGet()) {
+    reach += Distance(bone->Position(), bone->Parent()->Position());
+  }
+  return reach * kStretch / LargestScale(hips);
+}
+
+void FitRoundLimbs(Cluster& limbs) {
+  if (limbs.reach == 0) {
+    limbs.PlaceMembers();
+    for (const ColliderState* limb : limbs.members) limbs.reach = std::max(limbs.reach, ReachOf(*limb, *limbs.hips));
+  }
+  // An object tells of a move only if its pose has been read since the last, and one of them must go on telling.
+  limbs.members.front()->object->Position();
+  limbs.box = Box::FromCR(Precise(limbs.hips->Position()), limbs.reach * LargestScale(*limbs.hips));
+}
+
+void FitRoundMembers(Cluster& cluster) {
+  cluster.box = cluster.members.front()->box;
+  for (const ColliderState* member : cluster.members) Merge(cluster.box, member->box, cluster.box);
+}
+
+void NoteNewMembership(Cluster& cluster) {
+  cluster.reach = 0;
+  cluster.layers = 0;
+  for (const ColliderState* member : cluster.members) cluster.layers |= LayerMask::Of(member->layer).bits;
+}
 
 }  // namespace
 
-void ColliderIndex::Insert(ColliderState& collider, Cluster& family) {
+void ColliderIndex::Insert(ColliderState& collider, Cluster& family, BodyState* hips) {
   const bool isSensor = collider.trigger && collider.layer == kSensorLayer;
-  Cluster& cluster = isSensor ? collider.ownCluster : family;
+  Cluster& cluster = isSensor ? collider.ownCluster : hips ? hips->limbs : family;
+  if (hips) hips->limbs.hips = hips->object;
   if (cluster.members.empty()) cluster.role = collider.role;
   collider.family = &family;
   cluster.members.push_back(&collider);
   collider.cluster = &cluster;
+  NoteNewMembership(cluster);
   loose.Add(cluster);
 }
 
@@ -26,6 +66,7 @@ void ColliderIndex::Remove(ColliderState& collider) {
   Cluster* cluster = std::exchange(collider.cluster, nullptr);
   if (!cluster) return;
   std::erase(cluster->members, &collider);
+  NoteNewMembership(*cluster);
   if (!cluster->members.empty()) return loose.Add(*cluster);
   loose.Remove(*cluster);
   Uproot(*cluster);
@@ -54,18 +95,17 @@ void ColliderIndex::Refit() {
 }
 
 void ColliderIndex::Refit(Cluster& cluster) {
-  Box box = cluster.members.front()->box;
-  cluster.layers = 0;
-  for (const ColliderState* member : cluster.members) {
-    Merge(box, member->box, box);
-    cluster.layers |= LayerMask::Of(member->layer).bits;
+  if (cluster.hips) {
+    FitRoundLimbs(cluster);
+  } else {
+    FitRoundMembers(cluster);
   }
-  cluster.box = box;
   if (!cluster.leaf || trees[cluster.tree]->layers != cluster.layers) {
     Uproot(cluster);
     return Plant(cluster);
   }
   Tree& tree = *trees[cluster.tree];
+  Box box = cluster.box;
   const Box& leaf = cluster.leaf->volume;
   const btVector3 spare = leaf.Lengths() - box.Lengths();
   const bool hasShrunk = spare[spare.maxAxis()] > 2 * (kRoom + kMaxLookAhead);

@@ -12,10 +12,10 @@ struct Wanted {
   LayerMask layers = kAllLayers;
   bool triggers = true;
   bool dynamic = true;
-  const Cluster* except = nullptr;
+  const Cluster* except = nullptr;  // a family
 
   bool Accepts(const ColliderState& collider) const {
-    return layers.Has(collider.layer) && (triggers || !collider.trigger);
+    return layers.Has(collider.layer) && (triggers || !collider.trigger) && collider.family != except;
   }
 };
 
@@ -25,7 +25,8 @@ struct Wanted {
 // a cluster by itself, or a wide one would bring its whole figure into every search.
 class ColliderIndex {
  public:
-  void Insert(ColliderState& collider, Cluster& family);
+  // `hips` is for a limb of a kinematic ragdoll.
+  void Insert(ColliderState& collider, Cluster& family, BodyState* hips);
   void Remove(ColliderState& collider);
   void NoteMoved(ColliderState& collider) { loose.Add(*collider.cluster); }
   // Call it before searching.
@@ -90,7 +91,8 @@ class ColliderIndex {
       for (const btDbvtNode* child : node.childs) {
         if (reaches(child->volume)) Descend(*child, wanted, reaches, visit);
       }
-    } else if (const Cluster& cluster = ClusterAt(node); &cluster != wanted.except && reaches(cluster.box)) {
+    } else if (Cluster& cluster = ClusterAt(node); &cluster != wanted.except && reaches(cluster.box)) {
+      cluster.PlaceMembers();
       for (ColliderState* member : cluster.members) {
         if (wanted.Accepts(*member) && reaches(member->box)) visit(*member);
       }

@@ -12,6 +12,11 @@ bool IsSameScale(Vec3 a, Vec3 b) { return LengthSquared(a - b) <= 1e-9f * Length
 
 }  // namespace
 
+void Cluster::PlaceMembers() {
+  if (!std::exchange(outdated, false)) return;
+  for (ColliderState* member : members) member->Place();
+}
+
 ColliderState::ColliderState(Collider& collider, Outline outline)
     : outline(std::move(outline)), collider(collider), serial(++collidersBuilt) {}
 

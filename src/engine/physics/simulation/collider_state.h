@@ -20,7 +20,11 @@ enum class Role : uint8_t {
 };
 
 // Colliders that stay close together and share one leaf of the index: a body's, with those of the kinematic bodies
-// that a kinematic body carries. A walking figure is thus one leaf, however many limbs it has.
+// that a kinematic body carries.
+//
+// The limbs of a ragdoll that is still kinematic are a cluster of their own. They move on every frame and are seldom
+// asked about, so its box is simply as far as they can reach from the hips, and they are placed only for a search that
+// enters it. A walking figure thus costs the same however many limbs it has.
 struct Cluster {
   Box box;
   std::vector<ColliderState*> members;
@@ -29,6 +33,14 @@ struct Cluster {
   int tree = 0;  // of the index, while it has a leaf
   Seat looseSeat;
   btDbvtNode* leaf = nullptr;
+
+  // Of limbs only.
+  const SceneObject* hips = nullptr;
+  float reach = 0;        // in the scale of the hips; 0 until it is measured
+  bool outdated = false;  // a member has moved since they were placed
+
+  // Call it before reading a member's shape or box.
+  void PlaceMembers();
 };
 
 // Which of three callbacks (begins, stays, ends) an object wants, as of one step.

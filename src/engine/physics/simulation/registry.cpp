@@ -1,11 +1,20 @@
 #include "engine/physics/simulation/registry.h"
 
+#include "engine/physics/joint.h"
+
 namespace engine::physics {
 namespace {
 
 int DepthOf(const SceneObject& object) { return object.Parent() ? DepthOf(*object.Parent()) + 1 : 0; }
 
 BodyState* BodyAbove(const BodyState& body) { return NearestLiveBody(body.object->Parent().TryGet()); }
+
+// Null unless the body is a limb of a ragdoll that is kinematic all the way up to its hips.
+BodyState* HipsOf(BodyState& limb) {
+  BodyState* hips = &limb;
+  while (hips && !hips->IsDynamic() && hips->body.Get<RagdollJoint>()) hips = BodyAbove(*hips);
+  return hips && hips != &limb && !hips->IsDynamic() ? hips : nullptr;
+}
 
 bool IsSamePose(const Pose& a, const Pose& b) {
   constexpr float kTolerance = 0.0005f;
@@ -25,6 +34,15 @@ void Registry::Remove(ColliderState& collider) {
   collider.id = 0;
 }
 
+void Registry::NoteMoved(ColliderState& collider) {
+  if (collider.cluster && collider.cluster->hips && !collider.obstacle && !collider.outlineChanged) {
+    collider.cluster->outdated = true;
+    index.NoteMoved(collider);
+  } else if (collider.IsLive() && !collider.regroupSeat.IsTaken()) {
+    moved.Add(collider);
+  }
+}
+
 void Registry::Regroup(ColliderState& collider) {
   if (!collider.IsLive()) return;
   Detach(collider);
@@ -42,6 +60,7 @@ void Registry::Remove(BodyState& body) {
   // The colliders may have left the hierarchy already.
   for (ColliderState* collider : std::vector(body.colliders)) Regroup(*collider);
   for (ColliderState* collider : std::vector(body.cluster.members)) Regroup(*collider);
+  for (ColliderState* collider : std::vector(body.limbs.members)) Regroup(*collider);
   if (body.object->IsActive()) RegroupTree(*body.object);
   solver.Remove(body.rigid);
   rebuilt.Remove(body);
@@ -141,7 +160,7 @@ void Registry::Attach(ColliderState& collider) {
   if (body) body->colliders.push_back(&collider);
   if (body && !collider.trigger) Rebuild(*body);
   if (body && !body->detectsCollisions) return;
-  index.Insert(collider, *cluster);
+  index.Insert(collider, *cluster, body && !collider.trigger ? HipsOf(*body) : nullptr);
   if (collider.trigger) triggers.Add(collider);
   if (collider.role == Role::Fixed) obstacles.NoteChanged(collider);
 }
@@ -165,6 +184,7 @@ void Registry::Place(ColliderState& collider) {
   }
   const bool reshaped = collider.Place();
   if (collider.cluster) index.NoteMoved(collider);
+  if (collider.cluster && reshaped) collider.cluster->reach = 0;
   if (collider.trigger) return;
   if (reshaped && collider.body) Rebuild(*collider.body);
   if (collider.role == Role::Dynamic) return FollowWithinBody(collider);

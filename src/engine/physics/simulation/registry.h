@@ -19,9 +19,7 @@ class Registry {
 
   void Add(ColliderState& collider);
   void Remove(ColliderState& collider);
-  void NoteMoved(ColliderState& collider) {
-    if (collider.IsLive() && !collider.regroupSeat.IsTaken()) moved.Add(collider);
-  }
+  void NoteMoved(ColliderState& collider);
   // Its body, its role or whom it meets may have changed.
   void Regroup(ColliderState& collider);
 

@@ -38,7 +38,7 @@ void Obstacles::Admit(ColliderState& collider) {
 void Obstacles::Update() {
   changed.Drain([&](ColliderState& collider) { Settle(collider); });
   index.ForEachEncounter(rules,
-                         [&](const Cluster& mobile, const Cluster& dynamic) { AdmitNeighbours(mobile, dynamic); });
+                         [&](Cluster& mobile, const Cluster& dynamic) { AdmitNeighbours(mobile, dynamic); });
   guests.Weed([&](ColliderState& guest) {
     if (step - guest.lastNeeded > kLinger) return Dismiss(guest);
     if (!guest.body) return;
@@ -59,12 +59,13 @@ void Obstacles::Settle(ColliderState& collider) {
   }
 }
 
-void Obstacles::AdmitNeighbours(const Cluster& mobile, const Cluster& dynamic) {
+void Obstacles::AdmitNeighbours(Cluster& mobile, const Cluster& dynamic) {
   for (const ColliderState* visitor : dynamic.members) {
     if (!visitor->IsSolid() || !(rules.LayersMeeting(visitor->layer).bits & mobile.layers)) continue;
     Box reach = visitor->box;
     reach.Expand(Splat(kNear));
     if (!Intersect(reach, mobile.box)) continue;
+    mobile.PlaceMembers();
     for (ColliderState* host : mobile.members) {
       if (Intersect(reach, host->box) && host->IsSolid() && rules.MayCollide(*visitor, *host)) Admit(*host);
     }

@@ -23,7 +23,7 @@ class Obstacles {
 
  private:
   void Settle(ColliderState& collider);
-  void AdmitNeighbours(const Cluster& mobile, const Cluster& dynamic);
+  void AdmitNeighbours(Cluster& mobile, const Cluster& dynamic);
   void Dismiss(ColliderState& collider);
 
   Solver& solver;

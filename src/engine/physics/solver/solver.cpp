@@ -5,6 +5,7 @@
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/physics/solver/island_solver.h"
 #include "engine/physics/solver/round_on_box.h"
 
 namespace engine::physics {
@@ -68,6 +69,15 @@ SolverBody& BodyOf(const btBroadphaseProxy& proxy) {
   return *static_cast<SolverBody*>(static_cast<btCollisionObject*>(proxy.m_clientObject));
 }
 
+// The world is not one of ours.
+std::vector<SolverBody*> EndsOf(btTypedConstraint& joint) {
+  std::vector<SolverBody*> ends;
+  for (btRigidBody* end : {&joint.getRigidBodyA(), &joint.getRigidBodyB()}) {
+    if (end != &btTypedConstraint::getFixedBody()) ends.push_back(static_cast<SolverBody*>(end));
+  }
+  return ends;
+}
+
 struct PairFilter : btOverlapFilterCallback {
   bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
     return BodiesCollide(BodyOf(*a), BodyOf(*b));
@@ -118,30 +128,11 @@ class Solver::Bullet : Machinery, public btDiscreteDynamicsWorld {
     info.m_erp = info.m_erp2 = std::min(kMendingRate * seconds, kMaxMending);
     performDiscreteCollisionDetection();
     calculateSimulationIslands();
-    SolveWithoutSleepingJoints(info);
+    islands.Solve(*this);
   }
 
  private:
-  // Bullet looks through every joint for each island that is awake, so a field of corpses would cost their square.
-  void SolveWithoutSleepingJoints(btContactSolverInfo& info) {
-    awakeIslands.assign(getNumCollisionObjects(), false);
-    for (int i = 0; i < getNumCollisionObjects(); ++i) {
-      const btCollisionObject& body = *m_collisionObjects[i];
-      if (body.getIslandTag() >= 0 && body.isActive()) awakeIslands[body.getIslandTag()] = true;
-    }
-    allJoints.copyFromArray(m_constraints);
-    m_constraints.resize(0);
-    for (int i = 0; i < allJoints.size(); ++i) {
-      const int island =
-          std::max(allJoints[i]->getRigidBodyA().getIslandTag(), allJoints[i]->getRigidBodyB().getIslandTag());
-      if (island < 0 || awakeIslands[island]) m_constraints.push_back(allJoints[i]);
-    }
-    solveConstraints(info);
-    m_constraints.copyFromArray(allJoints);
-  }
-
-  std::vector<bool> awakeIslands;
-  btAlignedObjectArray<btTypedConstraint*> allJoints;
+  IslandSolver islands;
 };
 
 Solver::Solver(const CollisionRules& rules) : bullet(std::make_unique<Bullet>()) {
@@ -164,9 +155,15 @@ void Solver::Remove(SolverBody& body) {
   manifoldsChanged = true;
 }
 
-void Solver::Add(btTypedConstraint& joint) { bullet->addConstraint(&joint); }
+void Solver::Add(btTypedConstraint& joint) {
+  bullet->addConstraint(&joint);
+  for (SolverBody* end : EndsOf(joint)) end->joints.push_back(&joint);
+}
 
-void Solver::Remove(btTypedConstraint& joint) { bullet->removeConstraint(&joint); }
+void Solver::Remove(btTypedConstraint& joint) {
+  bullet->removeConstraint(&joint);
+  for (SolverBody* end : EndsOf(joint)) std::erase(end->joints, &joint);
+}
 
 void Solver::Teleport(SolverBody& body, const btTransform& frame) {
   WakeAround(body);

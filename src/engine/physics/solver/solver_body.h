@@ -19,6 +19,8 @@ class SolverBody : public btRigidBody {
     Pose pose;  // from the centre of mass
   };
 
+  std::vector<btTypedConstraint*> joints;  // that are in the solver
+
   SolverBody();
   ~SolverBody() override;
 
