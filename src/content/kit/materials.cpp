@@ -87,8 +87,9 @@ float FromLick(Vec2 uv, Vec2 belly, float radius, Vec2 tip) {
 
 // A tall lick between two short ones, with a pale heart.
 Color PaintTongue(Vec2 uv) {
-  const float reach = std::min({FromLick(uv, {0.5f, 0.29f}, 0.28f, {0.5f, 1}), FromLick(uv, {0.36f, 0.28f}, 0.2f, {0.14f, 0.68f}),
-                                FromLick(uv, {0.65f, 0.3f}, 0.19f, {0.82f, 0.78f})});
+  const float reach =
+      std::min({FromLick(uv, {0.5f, 0.29f}, 0.28f, {0.5f, 1}), FromLick(uv, {0.36f, 0.28f}, 0.2f, {0.14f, 0.68f}),
+                FromLick(uv, {0.65f, 0.3f}, 0.19f, {0.82f, 0.78f})});
   const float rim = Ramp(0.35f, 0.8f, reach);
   return {1, 1 - 0.28f * rim, 1 - 0.6f * rim, Ramp(1, 0.86f, reach)};
 }

@@ -33,8 +33,8 @@ TEST_F(JointTest, ARagdollFallsFromAnyPoseAndFreezesAgain) {
   Hills([](Vec2) { return 0.f; });
   SceneObject& figure = Build([](SceneObject& root) { dummy::AddLimbs(root, true); });
   RunFrames(3);
-  for (int round = 0; round < 2; ++round) {
-    figure.Child(0)->SetPose({10, 4, 0}, Euler(30, 100, 0));
+  for (int round = 0; round < 16; ++round) {
+    figure.Child(0)->SetPose({10, 4, 0}, Euler(30 + round * 37, 100, round * 11));
     for (const Ref<Body> limb : figure.GetAllInChildren<Body>()) {
       limb->SetKinematic(false);
       limb->SetVelocity(kDown * 40.f);
@@ -42,7 +42,7 @@ TEST_F(JointTest, ARagdollFallsFromAnyPoseAndFreezesAgain) {
     RunFor(3);
     for (const Ref<Joint> joint : figure.GetAllInChildren<Joint>()) {
       EXPECT_LT(Tear(*joint), 0.02);
-      EXPECT_NEAR(joint->Position().y, 0.3, 0.3);
+      EXPECT_NEAR(joint->Position().y, 0.3, 0.3) << "round " << round;
     }
     for (const Ref<Body> limb : figure.GetAllInChildren<Body>()) limb->SetKinematic(true);
     RunFrames(3);

@@ -114,13 +114,14 @@ Puppet ChefSkillet() {
 
 Puppet PatchBear() {
   const Model ear{Blob({0.15f, 0.15f, 0.08f}, kTimber, 8), Coin(0.08f, 0.04f, kCream, 7).At(kForward * 0.06f)};
-  const Model scarf{Hoop(0.34f, 0.1f, kCobalt), Block({0.17f, 0.42f, 0.08f}, kCobalt).Turned({-18, 0, -8}).At({-0.2f, -0.2f, 0.41f})};
+  const Model scarf{Hoop(0.34f, 0.1f, kCobalt),
+                    Block({0.17f, 0.42f, 0.08f}, kCobalt).Turned({-18, 0, -8}).At({-0.2f, -0.2f, 0.41f})};
   return Puppet(Biped, {0, 0.66f, 0},
                 {Blob({0.46f, 0.3f, 0.38f}, kTimber, 10), Orb(0.12f, kCream, 6).At({0, 0, -0.4f})})
-      .Chest({0, 0.76f, 0}, {Blob({0.52f, 0.48f, 0.44f}, kTimber).At(kUp * 0.24f),
-                             Blob({0.34f, 0.33f, 0.2f}, kCream, 10).At({0, 0.16f, 0.28f}),
-                             Slab({0.18f, 0.18f, 0.04f}, kTeal).Turned({0, 15, 20}).At({0.12f, 0.12f, 0.455f}),
-                             scarf.At(kUp * 0.63f)})
+      .Chest({0, 0.76f, 0},
+             {Blob({0.52f, 0.48f, 0.44f}, kTimber).At(kUp * 0.24f),
+              Blob({0.34f, 0.33f, 0.2f}, kCream, 10).At({0, 0.16f, 0.28f}),
+              Slab({0.18f, 0.18f, 0.04f}, kTeal).Turned({0, 15, 20}).At({0.12f, 0.12f, 0.455f}), scarf.At(kUp * 0.63f)})
       .Head({0, 1.4f, 0}, Model{Blob({0.44f, 0.38f, 0.38f}, kTimber), ear.At({0.33f, 0.32f, 0}).Mirrored(),
                                 Blob({0.19f, 0.14f, 0.15f}, kCream, 8).At({0, -0.1f, 0.33f}),
                                 Blob({0.07f, 0.05f, 0.05f}, kInk, 6).At({0, -0.04f, 0.47f}),

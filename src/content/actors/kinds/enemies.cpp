@@ -354,7 +354,8 @@ Puppet Whirligig() {
 }
 
 Puppet Saucer() {
-  const Model stalk{Bar({0.12f, 0.2f, 0.05f}, {0.22f, 0.5f, 0.12f}, 0.04f, kCoral), Eye(0.13f, kPlum, kLemon).At({0.23f, 0.56f, 0.14f})};
+  const Model stalk{Bar({0.12f, 0.2f, 0.05f}, {0.22f, 0.5f, 0.12f}, 0.04f, kCoral),
+                    Eye(0.13f, kPlum, kLemon).At({0.23f, 0.56f, 0.14f})};
   const Model pilot{Blob({0.36f, 0.32f, 0.32f}, kCoral), Maw(0.36f, 0.18f, 4).At({0, 0.02f, 0.3f}), stalk.Mirrored()};
   return Puppet(Flyer, {0, 2.4f, 0},
                 {Vase({{0, -0.34f}, {0.45f, -0.3f}, {1.25f, 0}}, kSteel, 16),

@@ -111,9 +111,9 @@ void AddSandboxButton(SceneObject& hud, SceneObject& panel) {
 
 void AddWakeUpHint(SceneObject& hud) {
   SceneObject& holder = AddElement(hud, "Wake Up Hint", At(Align::Top, {0, -132}, {560, 36}));
-  holder.Add<WakeUpHint>().hint =
-      AddText(holder, "Hint", Filling(), "They are asleep. Fire a gun to start the fight!",
-              {.size = 22, .bold = true, .outlined = true}).Object();
+  holder.Add<WakeUpHint>().hint = AddText(holder, "Hint", Filling(), "They are asleep. Fire a gun to start the fight!",
+                                          {.size = 22, .bold = true, .outlined = true})
+                                      .Object();
 }
 
 InCarButton& AddEnterButton(SceneObject& hud) {

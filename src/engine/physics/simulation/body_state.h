@@ -53,7 +53,7 @@ struct BodyState {
 
   std::vector<ColliderState*> colliders;
   Cluster cluster;
-  Cluster limbs;  // those that hang from it, if it is the hips of a ragdoll
+  Cluster limbs;                    // those that hang from it, if it is the hips of a ragdoll
   std::vector<JointState*> joints;  // at either end
   std::vector<const BodyState*> spared;
   int ragdollJoints = 0;

@@ -36,8 +36,9 @@ void IslandSolver::processIsland(btCollisionObject** islandBodies, int bodyCount
 
 void IslandSolver::SolveBatch() {
   if (bodies.empty()) return;
-  world->getConstraintSolver()->solveGroup(bodies.data(), Count(bodies), contacts.data(), Count(contacts), joints.data(),
-                                           Count(joints), world->getSolverInfo(), nullptr, world->getDispatcher());
+  world->getConstraintSolver()->solveGroup(bodies.data(), Count(bodies), contacts.data(), Count(contacts),
+                                           joints.data(), Count(joints), world->getSolverInfo(), nullptr,
+                                           world->getDispatcher());
   bodies.clear();
   contacts.clear();
   joints.clear();

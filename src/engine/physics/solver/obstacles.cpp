@@ -37,8 +37,7 @@ void Obstacles::Admit(ColliderState& collider) {
 
 void Obstacles::Update() {
   changed.Drain([&](ColliderState& collider) { Settle(collider); });
-  index.ForEachEncounter(rules,
-                         [&](Cluster& mobile, const Cluster& dynamic) { AdmitNeighbours(mobile, dynamic); });
+  index.ForEachEncounter(rules, [&](Cluster& mobile, const Cluster& dynamic) { AdmitNeighbours(mobile, dynamic); });
   guests.Weed([&](ColliderState& guest) {
     if (step - guest.lastNeeded > kLinger) return Dismiss(guest);
     if (!guest.body) return;

@@ -8,6 +8,8 @@ namespace {
 // Of the core's inner radius. Both leave the body a little way in, so that the solver is sure to find the contact.
 constexpr btScalar kProbeShare = 0.8;
 constexpr btScalar kClearanceShare = 0.8;
+// Of the clearance. The rest of a ragdoll can press a limb through the ground in several short steps.
+constexpr btScalar kJointedShare = 0.3;
 
 }  // namespace
 
@@ -40,7 +42,8 @@ btTransform StoppedByScenery(const BodyState& body, btTransform destination, con
   const btVector3 offset = Precise(body.coreOffset), start = body.rigid.getWorldTransform()(offset);
   const btVector3 travel = destination(offset) - start;
   const btScalar clearance = core.shape.form.InnerRadius() * kClearanceShare;
-  if (travel.length2() <= clearance * clearance) return destination;
+  const btScalar harmless = clearance * (body.constraints > 0 ? kJointedShare : 1);
+  if (travel.length2() <= harmless * harmless) return destination;
 
   const Path path(start, travel.normalized(), travel.length());
   const Wanted scenery{.layers = registry.rules.LayersMeeting(core.layer), .triggers = false, .dynamic = false};

@@ -29,8 +29,9 @@ void ActorLean::AfterMovement() {
 // Only as far up and down as a slope of one in one: beyond that is a wall or a drop.
 float ActorLean::GroundHeight(float ahead) const {
   const SceneObject& root = actor->Object();
-  const std::optional<RayHit> hit = physics::CastLine(root.PointToWorld({0, halfLength, ahead}),
-                                                      root.PointToWorld({0, -halfLength, ahead}), {ground, Triggers::Ignore});
+  const std::optional<RayHit> hit =
+      physics::CastLine(root.PointToWorld({0, halfLength, ahead}), root.PointToWorld({0, -halfLength, ahead}),
+                        {ground, Triggers::Ignore});
   return hit ? root.PointToLocal(hit->point).y : 0;
 }
 

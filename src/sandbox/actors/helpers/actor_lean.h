@@ -22,7 +22,7 @@ class ActorLean : public Component {
   float GroundHeight(float ahead) const;
 
   Ref<CombatActorBase> actor;
-  Vec3 feltAt{kInfinity};  // where its forefeet were when it last felt for the ground
+  Vec3 feltAt{kInfinity};            // where its forefeet were when it last felt for the ground
   float pitch = 0, wantedPitch = 0;  // degrees
 };
 
