@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kBoxes = 1000;
 constexpr int kSteps = 250;
-constexpr double kStep = 0.02;
+constexpr double kStep = clocks::kUsualStep;
 constexpr double kMaxOverhead = 1.25;
 constexpr Vec3 kFloorSize{400, 2, 400};
 

@@ -10,8 +10,7 @@ namespace game::layer {
 inline constexpr int kGround = engine::kDefaultLayer;
 inline constexpr int kIgnoreRays = engine::kIgnoreRaysLayer;
 inline constexpr int kFightVolume = engine::kSensorLayer;  // the triggers from which actors start fights
-inline constexpr int kUi = 5;
-inline constexpr int kViewModel = 9;  // the arms and the weapon, drawn over the world
+inline constexpr int kViewModel = 9;                       // the arms and the weapon, drawn over the world
 inline constexpr int kCharacter = 10;
 inline constexpr int kProjectile = 11;
 inline constexpr int kGarbage = 12;
@@ -23,6 +22,9 @@ inline constexpr int kLandingPad = 17;
 inline constexpr int kHologram = 18;
 inline constexpr int kRagdoll = 19;
 inline constexpr int kGravyGunObject = 20;  // pieces, props and cars
+inline constexpr int kShield = 24;          // the bubbles around spacecraft
+inline constexpr int kBoarding = 26;        // what only a pilot on foot meets: boarding triggers and unseen fences
+inline constexpr int kBackdrop = 27;        // what is too far away to be reached
 
 }  // namespace game::layer
 

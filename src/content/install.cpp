@@ -20,7 +20,7 @@ void NameLayers() {
   constexpr std::pair<int, const char*> kNames[] = {
       {layer::kGround, "Default"},
       {layer::kIgnoreRays, "Ignore Rays"},
-      {layer::kUi, "UI"},
+      {layer::kFightVolume, "FightVolume"},
       {layer::kViewModel, "View Model"},
       {layer::kCharacter, "Character"},
       {layer::kProjectile, "Projectile"},
@@ -28,9 +28,14 @@ void NameLayers() {
       {layer::kEnemy, "Enemy"},
       {layer::kFireField, "FireField"},
       {layer::kPuddle, "Puddle"},
+      {layer::kTrailerConnector, "TrailerConnector"},
+      {layer::kLandingPad, "LandingPad"},
       {layer::kHologram, "Hologram"},
       {layer::kRagdoll, "Ragdoll"},
       {layer::kGravyGunObject, "GravyGunObject"},
+      {layer::kShield, "Shield"},
+      {layer::kBoarding, "Boarding"},
+      {layer::kBackdrop, "Backdrop"},
   };
   for (const auto& [index, name] : kNames) layers::SetName(index, name);
 }

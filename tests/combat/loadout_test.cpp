@@ -133,7 +133,7 @@ TEST_F(LoadoutScreenTest, CyclingStopsOrWrapsAndStartingStoresEveryShip) {
 
   loadout.StartMission();
   EXPECT_THAT(preferences::GetText("VehicleModuleLoadout0"), testing::StartsWith("-1 "));
-  EXPECT_TRUE(preferences::Has("VehicleModuleLoadout2"));
+  EXPECT_NE(preferences::GetText("VehicleModuleLoadout2", "unset"), "unset");
 }
 
 }  // namespace

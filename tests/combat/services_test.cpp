@@ -127,6 +127,7 @@ TEST_F(ServicesTest, ATimerShowsWhatIsLeftAndFinishesOnce) {
 }
 
 TEST_F(ServicesTest, SmallHelpersPlaceAndTuneTheirObjects) {
+  layers::SetName(layer::kShield, "Shield");
   SceneObject& leader = Build([](SceneObject& root) { root.SetLocalAngles({0, 90, 0}); }, {1, 2, 3});
   SceneObject& follower = Build([&](SceneObject& root) {
     auto& copy = root.Add<CopyTransform>();

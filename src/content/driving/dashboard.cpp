@@ -12,14 +12,8 @@ constexpr float kDial = 190;
 constexpr float kSweep = 240;  // of the rev counter, in degrees
 constexpr float kSideX = 146;
 
-Image& AddDisc(SceneObject& parent, std::string name, Vec2 center, float diameter, Color color) {
-  Image& disc = AddImage(parent, std::move(name), At(Align::Center, center, Vec2(diameter)), nullptr, color);
-  disc.cornerRadius = diameter;
-  return disc;
-}
-
 SceneObject& AddGauge(SceneObject& parent, std::string name, Vec2 center, float diameter) {
-  Image& face = AddDisc(parent, std::move(name), center, diameter, kInk.WithAlpha(0.68f));
+  Image& face = AddShape(parent, std::move(name), At(Align::Center, center, Vec2(diameter)), kInk.WithAlpha(0.68f));
   face.outlineColor = kWhite.WithAlpha(0.4f);
   face.outlineWidth = 2;
   return face.Object();
@@ -94,7 +88,7 @@ void BuildWheelMark(SceneObject& mark) {
 
 void AddSchematic(CarStateUI& board) {
   SceneObject& gauge = AddGauge(board.Object(), "Damage", {-kSideX + 8, -44}, 90);
-  AddImage(gauge, "Body", Sized({26, 66}), nullptr, kWhite.WithAlpha(0.25f)).cornerRadius = 9;
+  AddShape(gauge, "Body", Sized({26, 66}), kWhite.WithAlpha(0.25f), 9);
   board.EngineImage = AddImage(gauge, "Engine", At(Align::Center, {0, 19}, {14, 16}), nullptr);
   board.EngineImage->cornerRadius = 3;
   board.WheelImageRef = Instantiate(Prototype("Wheel Mark", BuildWheelMark), {.parent = gauge})->Get<Image>();

@@ -39,7 +39,7 @@ void AddWheel(SceneObject& layout) {
   Image& rim = AddImage(wheel, "Rim", Filling(), icons::SteeringWheel(), kCharcoal.WithAlpha(0.8f));
   rim.outlineColor = kWhite.WithAlpha(0.6f);
   rim.outlineWidth = 2.5f;
-  AddImage(wheel, "Top Mark", At(Align::Center, {0, kDiameter * 0.41f}, {14, 28}), nullptr, kAccent).cornerRadius = 4;
+  AddShape(wheel, "Top Mark", At(Align::Center, {0, kDiameter * 0.41f}, {14, 28}), kAccent, 4);
   wheel.Add<SteerWheelControlUI>().m_ControlPath = kSteeringPath;
 }
 

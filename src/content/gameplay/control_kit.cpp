@@ -12,12 +12,6 @@ namespace {
 constexpr float kRing = 168;
 constexpr float kStickArea = 340;
 
-Image& AddDisc(SceneObject& parent, std::string name, Place place, Color color) {
-  Image& disc = AddImage(parent, std::move(name), place, nullptr, color);
-  disc.cornerRadius = kRing;
-  return disc;
-}
-
 template <class T>
 T& AddStick(SceneObject& parent) {
   const Place middle = At(Align::BottomLeft, Vec2(kStickArea / 2), Vec2(kRing));
@@ -46,10 +40,10 @@ T& AddStick(SceneObject& parent) {
 }  // namespace
 
 StickFace AddStickFace(SceneObject& parent, std::string name, Place place) {
-  Image& ring = AddDisc(parent, std::move(name), place, palette::kGlassPanel.WithAlpha(0.3f));
+  Image& ring = AddShape(parent, std::move(name), place, palette::kGlassPanel.WithAlpha(0.3f));
   ring.outlineColor = kWhite.WithAlpha(0.5f);
   ring.outlineWidth = 2.5f;
-  Image& knob = AddDisc(ring.Object(), "Knob", Sized(place.size * 0.44f), palette::kSnow.WithAlpha(0.85f));
+  Image& knob = AddShape(ring.Object(), "Knob", Sized(place.size * 0.44f), palette::kSnow.WithAlpha(0.85f));
   knob.lip = 3;
   return {*ring.Get<UiRect>(), *knob.Get<UiRect>()};
 }

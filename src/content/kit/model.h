@@ -71,8 +71,12 @@ Model Sheet(Vec2 size);
 Model Rod(Vec3 from, Vec3 to, float radius, int sides = 6);
 // Turns a profile of (radius, y), listed from the bottom up, about Y. An end is open unless its radius is 0.
 Model Lathe(const std::vector<Vec2>& profile, int sides = 12);
+// The same about Z, from a profile of (radius, z) that is listed from the back.
+Model Spindle(const std::vector<Vec2>& profile, int sides = 8);
 // Gives a side view, an outline of (z, y) in either direction and not necessarily convex, a width along X.
 Model Extrusion(const std::vector<Vec2>& outline, float width);
+// Gives a view from above, an outline of (z, x), a thickness along Y.
+Model Wing(const std::vector<Vec2>& outline, float thickness);
 // A lumpy faceted stone.
 Model Rock(float radius, int seed);
 

@@ -202,6 +202,8 @@ Model Rod(Vec3 from, Vec3 to, float radius, int sides) {
 
 Model Lathe(const std::vector<Vec2>& profile, int sides) { return Revolve(Stations(profile), sides); }
 
+Model Spindle(const std::vector<Vec2>& profile, int sides) { return Lathe(profile, sides).Turned({90, 0, 0}); }
+
 Model Extrusion(const std::vector<Vec2>& outline, float width) {
   if (outline.size() < 3) return {};
   std::vector<Vec2> polygon = outline;
@@ -232,6 +234,10 @@ Model Extrusion(const std::vector<Vec2>& outline, float width) {
 }
 
 // A rough ball with some flat faces chipped off it.
+Model Wing(const std::vector<Vec2>& outline, float thickness) {
+  return Extrusion(outline, thickness).Turned({0, 0, -90});
+}
+
 Model Rock(float radius, int seed) {
   constexpr int kChips = 14;
   constexpr float kFacetSize = 0.75f;

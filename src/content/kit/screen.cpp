@@ -6,7 +6,6 @@
 namespace content {
 namespace {
 
-constexpr float kRound = 1000;  // a corner radius that makes a pill or a disc
 constexpr float kPanelRadius = 22;
 constexpr float kButtonRadius = 16;
 constexpr float kLip = 6;
@@ -40,12 +39,6 @@ Color InkOn(Color background) {
 Place Between(Vec2 min, Vec2 max) { return {.anchorMin = min, .anchorMax = max}; }
 
 Vec2 SizeOf(const SceneObject& element) { return element.Get<UiRect>()->Size(); }
-
-Image& AddShape(SceneObject& parent, std::string name, Place place, Color color, float radius = kRound) {
-  Image& shape = AddImage(parent, std::move(name), place, nullptr, color);
-  shape.cornerRadius = radius;
-  return shape;
-}
 
 // Stands proud of its panel, like a painted block.
 Image& AddBlock(SceneObject& parent, std::string name, Place place, Color color, float radius = kButtonRadius) {
@@ -178,6 +171,12 @@ UiRect& PlaceElement(SceneObject& object, Place place) {
 
 SceneObject& AddElement(SceneObject& parent, std::string name, Place place) {
   return PlaceElement(parent.AddChild(std::move(name)), place).Object();
+}
+
+Image& AddShape(SceneObject& parent, std::string name, Place place, Color color, float cornerRadius) {
+  Image& shape = AddImage(parent, std::move(name), place, nullptr, color);
+  shape.cornerRadius = cornerRadius;
+  return shape;
 }
 
 Image& AddPanel(SceneObject& parent, std::string name, Place place, Color color) {

@@ -34,6 +34,11 @@ UiRect& PlaceElement(SceneObject& object, Place place);
 // How much of the top of a dialog's panel its title takes.
 inline constexpr float kDialogTitleHeight = 76;
 
+// A corner radius that makes a pill or a disc.
+inline constexpr float kRound = 1000;
+
+// Plain, and lets pointers through.
+Image& AddShape(SceneObject& parent, std::string name, Place place, Color color, float cornerRadius = kRound);
 // Rounded, and stops pointers.
 Image& AddPanel(SceneObject& parent, std::string name, Place place, Color color = palette::kPanel);
 // Darkens the screen behind a centred, titled panel, and is a FocusScope. Gives the panel; its parent bears the name.

@@ -79,7 +79,7 @@ void AddQuitButton(SceneObject& canvas) {
 void BuildMainMenu(Scene& scene) {
   // Whatever the place just left did to time and the cursor ends here.
   clocks::SetScale(1);
-  clocks::SetStepDelta(0.02f);
+  clocks::SetStepDelta(clocks::kUsualStep);
   input::SetCursor({});
 
   AddBackdrop(scene);

@@ -87,7 +87,7 @@ Model TankYardDiorama() {
 
 Model SpaceDiorama() {
   const Model fighter{
-      Lathe({{0, -3}, {0.9f, -3}, {1.1f, -1}, {0.7f, 2}, {0, 4.2f}}, 8).Turned({90, 0, 0}).Painted(kSnow),
+      Spindle({{0, -3}, {0.9f, -3}, {1.1f, -1}, {0.7f, 2}, {0, 4.2f}}, 8).Painted(kSnow),
       Extrusion({{1, 0}, {-2.4f, 0}, {-3.2f, 4}, {-2, 4}}, 0.25f).Turned({0, 0, -90}).Mirrored().Painted(kCherry),
       Extrusion({{-1, 0}, {-2.8f, 0}, {-3.4f, 2.4f}}, 0.2f).Painted(kCherry),
       Ball(0.6f).Scaled({1, 1, 2.2f}).At({0, 0.7f, 0.8f}).Painted(kNavy),

@@ -8,14 +8,6 @@ namespace {
 using namespace palette;
 using space::module_looks::Barrel;
 
-// Turns a profile of (radius, distance ahead) about Z.
-Model Spindle(const std::vector<Vec2>& profile, int sides = 12) { return Lathe(profile, sides).Turned({90, 0, 0}); }
-
-// Gives a plan view, an outline of (distance ahead, distance to the right), a thickness.
-Model Plate(const std::vector<Vec2>& outline, float thickness) {
-  return Extrusion(outline, thickness).Turned({0, 0, -90});
-}
-
 Model Fuselage() {
   const auto livery = [](Vec3 point, Vec3) { return point.z > 1.9f ? kCherry : point.y < -0.3f ? kSilver : kSnow; };
   return Spindle({{0, -2},
@@ -25,19 +17,19 @@ Model Fuselage() {
                   {0.82f, 1.1f},
                   {0.55f, 1.9f},
                   {0.28f, 2.4f},
-                  {0, 2.6f}})
+                  {0, 2.6f}},
+                 12)
       .Scaled({1, 0.72f, 1})
       .PaintedBy(livery)
       .At({0, 1.05f, 0});
 }
 
-Model Wing() {
-  return {Plate({{0.9f, 0.7f}, {-0.1f, 2.2f}, {-1.1f, 2.2f}, {-1.5f, 0.7f}}, 0.16f).At({0, 0.92f, 0}).Painted(kCobalt),
-          Plate({{0.16f, 1.6f}, {0, 1.85f}, {-1.1f, 1.85f}, {-1.17f, 1.6f}}, 0.19f)
-              .At({0, 0.92f, 0})
-              .Painted(kSignalYellow),
-          Capsule(0.2f, 1.9f).Turned({90, 0, 0}).At({kShipMuzzle.x, kShipMuzzle.y, -0.4f}).Painted(kCherry),
-          Barrel(0.07f, 0.4f, kShipMuzzle.z, 6).At({kShipMuzzle.x, kShipMuzzle.y, 0}).Painted(kCharcoal)};
+Model ArmedWing() {
+  return {
+      Wing({{0.9f, 0.7f}, {-0.1f, 2.2f}, {-1.1f, 2.2f}, {-1.5f, 0.7f}}, 0.16f).At({0, 0.92f, 0}).Painted(kCobalt),
+      Wing({{0.16f, 1.6f}, {0, 1.85f}, {-1.1f, 1.85f}, {-1.17f, 1.6f}}, 0.19f).At({0, 0.92f, 0}).Painted(kSignalYellow),
+      Capsule(0.2f, 1.9f).Turned({90, 0, 0}).At({kShipMuzzle.x, kShipMuzzle.y, -0.4f}).Painted(kCherry),
+      Barrel(0.07f, 0.4f, kShipMuzzle.z, 6).At({kShipMuzzle.x, kShipMuzzle.y, 0}).Painted(kCharcoal)};
 }
 
 Model Thruster() {
@@ -61,7 +53,7 @@ Model Skid() {
 Model ShipHull() {
   const Model sill = Torus(0.62f, 0.07f).Scaled({1, 1, 1.4f}).At({0, 1.58f, kShipSeat.z}).Painted(kCobalt);
   const Model well = Cylinder(0.6f, 0.3f).Scaled({1, 1, 1.4f}).At({0, 1.6f, kShipSeat.z}).Painted(kCharcoal);
-  return {Fuselage(), sill, well, Model{Wing(), Thruster(), Skid()}.Mirrored()};
+  return {Fuselage(), sill, well, Model{ArmedWing(), Thruster(), Skid()}.Mirrored()};
 }
 
 Model ShipCanopy() { return Ball(0.64f, 12).Scaled({1, 1.1f, 1.4f}).At({0, 1.68f, kShipSeat.z}).Painted(kSky); }

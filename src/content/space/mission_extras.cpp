@@ -50,7 +50,7 @@ SceneObject& AddSign(SceneObject& parent, std::string name, Vec3 position, const
     SceneObject& side = sign.AddChild("Side", Euler(0, heading, 0) * kBack * 0.2f, {0, heading, 0});
     side.Add<Canvas>().space = Canvas::Space::World;
     side.SetLocalScale(Vec3(0.08f));
-    AddImage(side, "Face", Sized({170, 70}), nullptr, kPanel.WithAlpha(1)).cornerRadius = 16;
+    AddShape(side, "Face", Sized({170, 70}), kPanel.WithAlpha(1), 16);
     wire(AddText(side, "Reading", Sized({160, 60}), "", {.size = 52, .color = kAccent, .bold = true}));
   }
   return sign;

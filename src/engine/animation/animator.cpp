@@ -18,7 +18,7 @@ void Animator::SetFloat(AnimatorName name, float value, float dampTime, float de
   AnimatorParameters::Entry& entry = parameters[name];
   if (dampTime <= 0) {
     entry = {name, value};
-  } else if (deltaTime > 0) {
+  } else if (deltaTime > 0 && IsFinite(value)) {
     entry.value = SmoothDamp(entry.value, value, entry.velocity, dampTime, deltaTime);
   }
 }

@@ -18,7 +18,6 @@ class Animator : public Animated {
 
   explicit Animator(Asset<AnimatorGraph> graph = nullptr) : graph(std::move(graph)) {}
 
-  const Asset<AnimatorGraph>& Graph() const { return graph; }
   // Every layer starts again; parameters keep their values.
   void SetGraph(Asset<AnimatorGraph> graph);
 

@@ -117,9 +117,11 @@ int GraphPlan::Layer::Find(AnimatorName state) const {
 }
 
 Asset<GraphPlan> GraphPlan::For(const Asset<AnimatorGraph>& graph) {
-  std::weak_ptr<const GraphPlan>& cached = (*plansInUse)[graph.get()];
-  Asset<GraphPlan> plan = cached.lock();
-  if (!plan) cached = plan = MakeAsset(Planner(graph).Plan());
+  if (Asset<GraphPlan> known = (*plansInUse)[graph.get()].lock()) return known;
+  // A clip player makes a new graph whenever it plays.
+  std::erase_if(*plansInUse, [](const auto& entry) { return entry.second.expired(); });
+  const Asset<GraphPlan> plan = MakeAsset(Planner(graph).Plan());
+  (*plansInUse)[graph.get()] = plan;
   return plan;
 }
 

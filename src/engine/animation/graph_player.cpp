@@ -137,7 +137,8 @@ void GraphPlayer::Advance(Playback& playback, float seconds, const AnimatorParam
   playback.ChooseClips(parameters);
   const float factor = state.source->speedParameter.empty() ? 1 : parameters.Get(state.speedParameter);
   const float from = playback.time;
-  playback.time += seconds * state.source->speed * factor / playback.Length();
+  const float step = seconds * state.source->speed * factor / playback.Length();
+  if (IsFinite(step)) playback.time += step;
   playback.fade = std::min(1.f, playback.fade + std::abs(seconds) * playback.fadeRate);
   NoteEvents(playback, from);
   playback.fresh = false;

@@ -70,7 +70,7 @@ void Mixer::Mix() {
 }
 
 void Mixer::Hear(const SoundSource& source) {
-  if (source.muted || (paused && !source.ignoresPause)) return;
+  if (paused && !source.ignoresPause) return;
   for (const Playback& playback : source.playbacks) {
     const HeardSound sound{&playback,
                            Clamp01(source.volume) * playback.volume,

@@ -19,7 +19,6 @@ class SoundSource : public Component {
   bool positional = true;
   float minDistance = 4;    // at full volume within this
   float maxDistance = 200;  // silent beyond this
-  bool muted = false;
   bool ignoresPause = false;
 
   explicit SoundSource(Asset<SoundClip> clip = nullptr);

@@ -19,7 +19,7 @@ struct Reading {
 
 struct State {
   Reading frame, step;
-  float stepLength = 0.02f;
+  float stepLength = kUsualStep;
   float scale = 1;
   bool inStep = false;
   int64_t frames = 0;
@@ -38,7 +38,6 @@ float RealDelta() { return Current().realDelta; }
 double PreciseNow() { return Current().now; }
 double PreciseRealNow() { return Current().realNow; }
 
-float StepNow() { return static_cast<float>(state->step.now); }
 float RealStepNow() { return static_cast<float>(state->step.realNow); }
 float StepDelta() { return state->stepLength; }
 bool InStep() { return state->inStep; }

@@ -6,15 +6,16 @@
 // Now and Delta are the step's.
 namespace engine::clocks {
 
+inline constexpr float kUsualStep = 0.02f;
+
 float Now();
 float Delta();
 float RealNow();
 float RealDelta();
 
-// The time of the latest fixed step on each clock.
-float StepNow();
+// The real time of the latest fixed step.
 float RealStepNow();
-// 0.02 unless changed.
+// kUsualStep unless changed.
 float StepDelta();
 void SetStepDelta(float seconds);
 bool InStep();

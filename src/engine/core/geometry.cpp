@@ -8,8 +8,6 @@ bool Bounds::Intersects(const Bounds& other) const {
   return glm::all(glm::lessThanEqual(glm::abs(center - other.center), extents + other.extents));
 }
 
-Vec3 Bounds::ClosestPoint(Vec3 point) const { return glm::min(glm::max(point, Min()), Max()); }
-
 void Bounds::Include(Vec3 point) { Include(Bounds{point, kZero}); }
 
 void Bounds::Include(const Bounds& other) {

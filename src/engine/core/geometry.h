@@ -28,7 +28,6 @@ struct Bounds {
   Vec3 Size() const { return extents * 2.f; }
   bool Contains(Vec3 point) const;
   bool Intersects(const Bounds& other) const;
-  Vec3 ClosestPoint(Vec3 point) const;
   void Include(Vec3 point);
   void Include(const Bounds& other);
   // The smallest such box around this one after `matrix` has moved it.

@@ -29,17 +29,6 @@ V Stepped(V from, V to, float maxStep) {
   return distance <= maxStep || distance == 0 ? to : from + (to - from) * (maxStep / distance);
 }
 
-// The exact solution for a critically damped spring, so that any frame time is stable.
-template <class V>
-V Damped(V from, V to, V& velocity, float smoothTime, float deltaTime) {
-  const float frequency = 2 / std::max(smoothTime, kTinyLength);
-  const float decay = std::exp(-frequency * deltaTime);
-  const V gap = from - to;
-  const V drive = (velocity + gap * frequency) * deltaTime;
-  velocity = (velocity - drive * frequency) * decay;
-  return to + (gap + drive) * decay;
-}
-
 Vec3 TurningAxis(Vec3 from, Vec3 to) {
   const Vec3 axis = Normalized(Cross(Normalized(from), Normalized(to)));
   return axis == kZero ? Perpendicular(from) : axis;
@@ -56,8 +45,14 @@ float MoveTowards(float from, float to, float maxStep) {
   return std::abs(to - from) <= maxStep ? to : from + Sign(to - from) * maxStep;
 }
 
+// The exact solution for a critically damped spring, so that any frame time is stable.
 float SmoothDamp(float from, float to, float& velocity, float smoothTime, float deltaTime) {
-  return Damped(from, to, velocity, smoothTime, deltaTime);
+  const float frequency = 2 / std::max(smoothTime, kTinyLength);
+  const float decay = std::exp(-frequency * deltaTime);
+  const float gap = from - to;
+  const float drive = (velocity + gap * frequency) * deltaTime;
+  velocity = (velocity - drive * frequency) * decay;
+  return to + (gap + drive) * decay;
 }
 
 float Wrap(float value, float length) {
@@ -67,18 +62,9 @@ float Wrap(float value, float length) {
   return wrapped < length ? wrapped : 0;
 }
 
-float PingPong(float value, float length) { return length - std::abs(Wrap(value, 2 * length) - length); }
-
 float DeltaAngle(float from, float to) {
   const float turn = Wrap(to - from, kFullTurn);
   return turn > kHalfTurn ? turn - kFullTurn : turn;
-}
-
-float LerpAngle(float from, float to, float t) { return from + DeltaAngle(from, to) * Clamp01(t); }
-
-float MoveTowardsAngle(float from, float to, float maxStep) {
-  const float turn = DeltaAngle(from, to);
-  return std::abs(turn) <= maxStep ? to : from + Sign(turn) * maxStep;
 }
 
 bool Approximately(float a, float b) {
@@ -103,10 +89,6 @@ Vec3 ClampLength(Vec3 v, float maxLength) { return Shortened(v, maxLength); }
 Vec2 MoveTowards(Vec2 from, Vec2 to, float maxStep) { return Stepped(from, to, maxStep); }
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) { return Stepped(from, to, maxStep); }
 
-Vec3 SmoothDamp(Vec3 from, Vec3 to, Vec3& velocity, float smoothTime, float deltaTime) {
-  return Damped(from, to, velocity, smoothTime, deltaTime);
-}
-
 Vec3 Slerp(Vec3 from, Vec3 to, float t) {
   if (Length(from) <= kTinyLength || Length(to) <= kTinyLength) return Lerp(from, to, t);
   const Quat turn = AngleAxis(Angle(from, to) * Clamp01(t), TurningAxis(from, to));
@@ -119,7 +101,6 @@ Vec3 RotateTowards(Vec3 from, Vec3 to, float maxDegrees) {
 
 Vec3 Project(Vec3 v, Vec3 onto) { return onto * Ratio(Dot(v, onto), LengthSquared(onto)); }
 Vec3 ProjectOnPlane(Vec3 v, Vec3 normal) { return v - Project(v, normal); }
-Vec3 Reflect(Vec3 v, Vec3 normal) { return v - 2.f * Project(v, normal); }
 
 Vec3 Perpendicular(Vec3 v) {
   const Vec3 across = Normalized(Cross(Normalized(v), std::abs(v.y) < std::abs(v.x) ? kUp : kRight));

@@ -58,11 +58,8 @@ float MoveTowards(float from, float to, float maxStep);
 float SmoothDamp(float from, float to, float& velocity, float smoothTime, float deltaTime);
 // Into [0, length).
 float Wrap(float value, float length);
-float PingPong(float value, float length);
 // The shortest turn between two angles, in (-180, 180].
 float DeltaAngle(float from, float to);
-float LerpAngle(float from, float to, float t);
-float MoveTowardsAngle(float from, float to, float maxStep);
 // Equal to within a millionth of the larger magnitude.
 bool Approximately(float a, float b);
 // Halves go to the even neighbour. These three saturate, and give 0 for NaN.
@@ -96,14 +93,12 @@ Vec2 ClampLength(Vec2 v, float maxLength);
 Vec3 ClampLength(Vec3 v, float maxLength);
 Vec2 MoveTowards(Vec2 from, Vec2 to, float maxStep);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
-Vec3 SmoothDamp(Vec3 from, Vec3 to, Vec3& velocity, float smoothTime, float deltaTime);
 // Turns the direction and interpolates the length.
 Vec3 Slerp(Vec3 from, Vec3 to, float t);
 // Keeps the length of `from`.
 Vec3 RotateTowards(Vec3 from, Vec3 to, float maxDegrees);
 Vec3 Project(Vec3 v, Vec3 onto);
 Vec3 ProjectOnPlane(Vec3 v, Vec3 normal);
-Vec3 Reflect(Vec3 v, Vec3 normal);
 // Some unit vector at a right angle to `v`.
 Vec3 Perpendicular(Vec3 v);
 // 0..180; 0 when either has no length.

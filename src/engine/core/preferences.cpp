@@ -97,15 +97,9 @@ std::string GetText(std::string_view key, std::string_view fallback) {
   return value.is_string() ? value.get<std::string>() : std::string(fallback);
 }
 
-bool Has(std::string_view key) { return store->values.contains(key); }
-
 void SetInt(std::string_view key, int value) { Set(key, value); }
 void SetFloat(std::string_view key, float value) { Set(key, value); }
 void SetText(std::string_view key, std::string_view value) { Set(key, value); }
-
-void Erase(std::string_view key) {
-  if (store->values.erase(key)) NoteChange();
-}
 
 int Increment(std::string_view key) {
   const int count = GetInt(key, 0, 0, std::numeric_limits<int>::max() - 1) + 1;

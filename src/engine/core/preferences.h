@@ -14,12 +14,10 @@ int GetInt(std::string_view key, int fallback = 0, int low = std::numeric_limits
 float GetFloat(std::string_view key, float fallback = 0, float low = std::numeric_limits<float>::lowest(),
                float high = std::numeric_limits<float>::max());
 std::string GetText(std::string_view key, std::string_view fallback = "");
-bool Has(std::string_view key);
 
 void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);
 void SetText(std::string_view key, std::string_view value);
-void Erase(std::string_view key);
 // Adds 1 to a stored count, and returns it.
 int Increment(std::string_view key);
 

@@ -47,10 +47,6 @@ class Signal {
   }
   void Clear() { entries.reset(); }
 
-  bool HasListeners() const {
-    return entries && std::any_of(entries->begin(), entries->end(), [](const Entry& entry) { return !entry.Ended(); });
-  }
-
   void Raise(Args... arguments) const {
     if (!entries) return;
     const std::shared_ptr<const Entries> snapshot = entries;

@@ -3,10 +3,16 @@
 #include <tweeny/easing.h>
 
 #include "engine/core/clock.h"
-#include "engine/core/math.h"
 #include "engine/core/run_local.h"
 
 namespace engine {
+namespace {
+
+float Eased(Ease ease, float t) {
+  return ease == Ease::Linear ? t : tweeny::easing::quadraticOutEasing::run(t, 0.f, 1.f);
+}
+
+}  // namespace
 
 struct PlayingTween {
   Tween tween;
@@ -53,34 +59,6 @@ namespace {
 RunLocal<std::vector<std::shared_ptr<PlayingTween>>> playing;
 
 }  // namespace
-
-float Eased(Ease ease, float t) {
-  using tweeny::easing;
-  t = Clamp01(t);
-  switch (ease) {
-    case Ease::Linear:
-      return t;
-    case Ease::InQuad:
-      return easing::quadraticInEasing::run(t, 0.f, 1.f);
-    case Ease::OutQuad:
-      return easing::quadraticOutEasing::run(t, 0.f, 1.f);
-    case Ease::InOutQuad:
-      return easing::quadraticInOutEasing::run(t, 0.f, 1.f);
-    case Ease::OutCubic:
-      return easing::cubicOutEasing::run(t, 0.f, 1.f);
-    case Ease::InOutSine:
-      return easing::sinusoidalInOutEasing::run(t, 0.f, 1.f);
-    case Ease::InBack:
-      return easing::backInEasing::run(t, 0.f, 1.f);
-    case Ease::OutBack:
-      return easing::backOutEasing::run(t, 0.f, 1.f);
-    case Ease::OutBounce:
-      return easing::bounceOutEasing::run(t, 0.f, 1.f);
-    case Ease::OutElastic:
-      return easing::elasticOutEasing::run(t, 0.f, 1.f);
-  }
-  return t;
-}
 
 bool TweenHandle::IsPlaying() const {
   const auto locked = tween.lock();

@@ -8,10 +8,7 @@
 
 namespace engine {
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, OutCubic, InOutSine, InBack, OutBack, OutBounce, OutElastic };
-
-// Maps 0..1 to 0..1; some overshoot on the way.
-float Eased(Ease ease, float t);
+enum class Ease { Linear, OutQuad };
 
 struct PlayingTween;
 

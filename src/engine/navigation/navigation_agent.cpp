@@ -26,13 +26,6 @@ bool NavigationAgent::SetDestination(Vec3 point) {
   return true;
 }
 
-Vec3 NavigationAgent::Destination() const { return walker->destination.value_or(Position()); }
-
-void NavigationAgent::ClearDestination() {
-  walker->destination.reset();
-  walker->status = PathStatus::Invalid;
-}
-
 PathStatus NavigationAgent::Status() const { return walker->status; }
 
 float NavigationAgent::RemainingDistance() const { return walker->RemainingDistance(); }

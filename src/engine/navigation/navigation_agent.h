@@ -31,8 +31,6 @@ class NavigationAgent : public Component {
   bool IsOnMesh() const;
   // Cheap enough for every frame. False off the mesh.
   bool SetDestination(Vec3 point);
-  Vec3 Destination() const;
-  void ClearDestination();
   PathStatus Status() const;
   float RemainingDistance() const;
   Vec3 Velocity() const;

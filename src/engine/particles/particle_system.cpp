@@ -31,8 +31,7 @@ Ray DrawStart(const ParticleSettings& settings) {
     const Vec3 share{scatter->Value(), scatter->Value(), scatter->Value()};
     return {(share - 0.5f) * settings.box, kForward};
   }
-  Vec3 within = scatter->InSphere();
-  if (settings.shape == Shape::Hemisphere) within.z = std::abs(within.z);
+  const Vec3 within = scatter->InSphere();
   return {within * settings.radius, Normalized(within)};
 }
 
@@ -58,10 +57,6 @@ void ParticleSystem::Play() {
 
 void ParticleSystem::Stop() {
   for (const Ref<ParticleSystem> system : GetAllInChildren<ParticleSystem>()) system->playing = false;
-}
-
-void ParticleSystem::Clear() {
-  for (const Ref<ParticleSystem> system : GetAllInChildren<ParticleSystem>()) system->particles.clear();
 }
 
 bool ParticleSystem::IsPlaying() const { return playing; }

@@ -20,7 +20,7 @@ struct Spread {
 
 struct ParticleSettings {
   // A cone and a box send particles along the object's forward; the others send them outwards.
-  enum class Shape { Cone, Sphere, Hemisphere, Box };
+  enum class Shape { Cone, Sphere, Box };
 
   struct Burst {
     float time = 0;
@@ -82,10 +82,9 @@ class ParticleSystem : public Renderer {
 
   explicit ParticleSystem(ParticleSettings settings = {}, Asset<Material> material = nullptr);
 
-  // These three reach the systems under it too. Play starts the cycle again; after Stop the particles live on.
+  // Both reach the systems under it too. Play starts the cycle again; after Stop the particles live on.
   void Play();
   void Stop();
-  void Clear();
   // From Play until Stop, or until the last particle of a cycle that does not loop has gone.
   bool IsPlaying() const;
   int ParticleCount() const;

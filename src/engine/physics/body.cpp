@@ -92,10 +92,6 @@ void Body::SetInterpolated(bool interpolated) { state->settings.interpolated = i
 
 void Body::SetContinuous(bool continuous) { state->settings.continuous = continuous; }
 
-void Body::SetMaxAngularSpeed(float radiansPerSecond) {
-  if (Accepts(!std::isnan(radiansPerSecond), "speed limit")) state->maxAngularSpeed = std::max(radiansPerSecond, 0.f);
-}
-
 void Body::FreezePosition(Axes worldAxes) {
   if (std::exchange(state->frozenPosition, worldAxes) == worldAxes) return;
   state->ApplyMass();
@@ -108,13 +104,7 @@ void Body::FreezeRotation(Axes axes) {
   Wake();
 }
 
-void Body::SetDetectsCollisions(bool detects) {
-  if (std::exchange(state->detectsCollisions, detects) != detects && state->IsLive()) TheRegistry().Regroup(*state);
-}
-
 Vec3 Body::CenterOfMass() const { return Current().center; }
-
-Vec3 Body::Inertia() const { return Current().inertia; }
 
 void Body::SetCenterOfMass(Vec3 local) {
   if (state->customCenter == local || !Accepts(IsFinite(local), "centre of mass")) return;

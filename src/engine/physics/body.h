@@ -32,7 +32,7 @@ struct BodySettings {
 
 // A rigid body made of the colliders of its object and of the children that have no body of their own. Everything
 // can be read and set at any time, awake or not. Setting the object's pose teleports it. Angular velocity is in
-// radians per second. A value that is not finite is refused with a logged error.
+// radians per second, and at most 7. A value that is not finite is refused with a logged error.
 class Body : public Component {
  public:
   explicit Body(BodySettings settings = {});
@@ -51,15 +51,11 @@ class Body : public Component {
   void SetKinematic(bool kinematic);
   void SetInterpolated(bool interpolated);
   void SetContinuous(bool continuous);
-  void SetMaxAngularSpeed(float radiansPerSecond);  // 7 unless set
   void FreezePosition(Axes worldAxes);
   void FreezeRotation(Axes axes);
-  // Off: it touches nothing and no query finds it.
-  void SetDetectsCollisions(bool detects);
 
-  // Both follow the colliders until they are set. In the object's frame, unscaled.
+  // The centre and the inertia follow the colliders until they are set. In the object's frame, unscaled.
   Vec3 CenterOfMass() const;
-  Vec3 Inertia() const;
   void SetCenterOfMass(Vec3 local);
   void SetInertia(Vec3 diagonal);
   Vec3 WorldCenterOfMass() const;

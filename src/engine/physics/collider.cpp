@@ -95,8 +95,6 @@ BoxCollider::BoxCollider(Vec3 size, Vec3 center) : Collider({.kind = Kind::Box, 
 
 Vec3 BoxCollider::Size() const { return State().outline.size; }
 Vec3 BoxCollider::Center() const { return State().outline.center; }
-void BoxCollider::SetSize(Vec3 size) { Reshape(&Outline::size, size); }
-void BoxCollider::SetCenter(Vec3 center) { Reshape(&Outline::center, center); }
 
 SphereCollider::SphereCollider(float radius, Vec3 center)
     : Collider({.kind = Kind::Sphere, .center = center, .radius = radius}) {}
@@ -104,7 +102,6 @@ SphereCollider::SphereCollider(float radius, Vec3 center)
 float SphereCollider::Radius() const { return State().outline.radius; }
 Vec3 SphereCollider::Center() const { return State().outline.center; }
 void SphereCollider::SetRadius(float radius) { Reshape(&Outline::radius, radius); }
-void SphereCollider::SetCenter(Vec3 center) { Reshape(&Outline::center, center); }
 
 CapsuleCollider::CapsuleCollider(float radius, float height, Vec3 center, Axis axis)
     : Collider({.kind = Kind::Capsule,
@@ -115,7 +112,6 @@ CapsuleCollider::CapsuleCollider(float radius, float height, Vec3 center, Axis a
 
 float CapsuleCollider::Radius() const { return State().outline.radius; }
 float CapsuleCollider::Height() const { return State().outline.height; }
-Axis CapsuleCollider::LongAxis() const { return static_cast<Axis>(State().outline.axis); }
 Vec3 CapsuleCollider::Center() const { return State().outline.center; }
 void CapsuleCollider::SetRadius(float radius) { Reshape(&Outline::radius, radius); }
 void CapsuleCollider::SetHeight(float height) { Reshape(&Outline::height, height); }
@@ -125,7 +121,6 @@ MeshCollider::MeshCollider(Asset<Mesh> mesh, bool convex)
     : Collider({.kind = convex ? Kind::Hull : Kind::Mesh, .mesh = std::move(mesh)}) {}
 
 const Asset<Mesh>& MeshCollider::SharedMesh() const { return State().outline.mesh; }
-bool MeshCollider::IsConvex() const { return State().outline.kind == Kind::Hull; }
 void MeshCollider::SetMesh(Asset<Mesh> mesh) { Reshape(&Outline::mesh, std::move(mesh)); }
 void MeshCollider::SetConvex(bool convex) { Reshape(&Outline::kind, convex ? Kind::Hull : Kind::Mesh); }
 

@@ -63,8 +63,6 @@ class BoxCollider : public Collider {
 
   Vec3 Size() const;
   Vec3 Center() const;
-  void SetSize(Vec3 size);
-  void SetCenter(Vec3 center);
 };
 
 class SphereCollider : public Collider {
@@ -74,7 +72,6 @@ class SphereCollider : public Collider {
   float Radius() const;
   Vec3 Center() const;
   void SetRadius(float radius);
-  void SetCenter(Vec3 center);
 };
 
 enum class Axis { X, Y, Z };
@@ -86,7 +83,6 @@ class CapsuleCollider : public Collider {
 
   float Radius() const;
   float Height() const;
-  Axis LongAxis() const;
   Vec3 Center() const;
   void SetRadius(float radius);
   void SetHeight(float height);
@@ -99,7 +95,6 @@ class MeshCollider : public Collider {
   explicit MeshCollider(Asset<Mesh> mesh = nullptr, bool convex = false);
 
   const Asset<Mesh>& SharedMesh() const;
-  bool IsConvex() const;
   void SetMesh(Asset<Mesh> mesh);
   void SetConvex(bool convex);
 };

@@ -12,9 +12,9 @@ class JointState;
 struct JointFreedoms;
 }  // namespace physics
 
-// Ties the Body on its object to another. Its fields may be changed at any time and take effect in the next step.
-// The pose of the two bodies when it wakes is its rest pose. When it breaks, its object is told and it is destroyed.
-// Angles are this body's from the rest pose, in the sense of AngleAxis.
+// Ties the Body on its object to another, which it then passes through. Its fields may be changed at any time and take
+// effect in the next step. The pose of the two bodies when it wakes is its rest pose. When it breaks, its object is
+// told and it is destroyed. Angles are this body's from the rest pose, in the sense of AngleAxis.
 class Joint : public Component {
  public:
   Ref<Body> connectedBody;  // never set: the world; destroyed: the joint lets go
@@ -23,7 +23,6 @@ class Joint : public Component {
   // In the connected body's space. While automatic, the engine fills it in from the rest pose.
   Vec3 connectedAnchor;
   bool automaticConnectedAnchor = true;
-  bool bodiesCollide = false;
   float breakForce = kInfinity;
   float breakTorque = kInfinity;
 

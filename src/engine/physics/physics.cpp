@@ -103,14 +103,7 @@ Refs<Collider> OverlapCapsule(Vec3 from, Vec3 to, float radius, QueryFilter filt
   return colliders;
 }
 
-Vec3 Gravity() { return Simulation::Current().gravity; }
-
-void SetGravity(Vec3 gravity) {
-  if (!IsFinite(gravity)) return log::Error("Refused a gravity that is not finite");
-  Simulation& simulation = Simulation::Current();
-  if (std::exchange(simulation.gravity, gravity) == gravity) return;
-  for (BodyState* mover : simulation.registry.movers) mover->body.Wake();
-}
+Vec3 Gravity() { return {0, -9.81f, 0}; }
 
 void SetLayersCollide(int a, int b, bool collide) {
   Registry& registry = Simulation::Current().registry;

@@ -41,7 +41,6 @@ Refs<Collider> OverlapSphere(Vec3 center, float radius, QueryFilter filter = {kA
 Refs<Collider> OverlapCapsule(Vec3 from, Vec3 to, float radius, QueryFilter filter = {kAllLayers});
 
 Vec3 Gravity();
-void SetGravity(Vec3 gravity);
 // All layers collide until told otherwise. This governs overlaps too.
 void SetLayersCollide(int a, int b, bool collide);
 void IgnorePair(Collider& a, Collider& b, bool ignore = true);

@@ -39,7 +39,6 @@ class WheelCollider : public Component {
   float spring = 35000;       // N/m
   float damper = 4500;        // N s/m
   float restPosition = 0.5f;  // where it sits under the body's weight: 0 is hanging, 1 pressed right in
-  float forceHeight = 0;      // tyre forces act this far above the ground; more rolls the body less
   FrictionCurve forwardFriction, sidewaysFriction;
 
   float motorTorque = 0;  // N m; any amount releases the standstill hold

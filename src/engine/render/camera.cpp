@@ -52,8 +52,6 @@ Vec3 Camera::WorldToScreen(Vec3 point) const { return WorldToViewport(point) * V
 
 Vec3 Camera::ViewportToWorld(Vec3 point) const { return Position() + OneMetreAhead(Vec2(point)) * point.z; }
 
-Vec3 Camera::ScreenToWorld(Vec3 point) const { return ViewportToWorld(point / Vec3(PixelSize(), 1)); }
-
 Ray Camera::ViewportRay(Vec2 point) const {
   const Vec3 ahead = OneMetreAhead(point);
   return {Position() + ahead * nearClip, Normalized(ahead)};

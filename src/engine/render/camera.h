@@ -36,7 +36,6 @@ class Camera : public Component {
   Vec3 WorldToViewport(Vec3 point) const;
   Vec3 WorldToScreen(Vec3 point) const;
   Vec3 ViewportToWorld(Vec3 point) const;
-  Vec3 ScreenToWorld(Vec3 point) const;
   // Rays start on the near plane.
   Ray ViewportRay(Vec2 point) const;
   Ray ScreenRay(Vec2 point) const;

@@ -16,7 +16,6 @@ class Light : public Component {
   float intensity = 1;
   float range = 10;
   float spotAngle = 45;  // the whole cone
-  bool castsShadows = true;
 
   explicit Light(Kind kind = Kind::Point);
 };

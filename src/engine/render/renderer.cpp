@@ -32,11 +32,6 @@ Color Renderer::GetColor(std::string_view property, int slot) const {
   return property == kEmission ? kBlack : kWhite;
 }
 
-float Renderer::GetFloat(std::string_view property, int slot) const {
-  if (const float* number = std::get_if<float>(FindProperty(property, slot))) return *number;
-  return property == kGloss ? kDefaultGloss : 0;
-}
-
 Vec4 Renderer::GetVector(std::string_view property, int slot) const {
   const PropertyValue* value = FindProperty(property, slot);
   if (const Vec4* vector = std::get_if<Vec4>(value)) return *vector;
@@ -61,8 +56,6 @@ void Renderer::SetTextureOffset(Vec2 offset, std::string_view texture) {
 }
 
 Vec2 Renderer::TextureScale(std::string_view texture) const { return Vec2(GetVector(TransformOf(texture))); }
-
-void Renderer::ClearOverrides() { overrides.clear(); }
 
 bool Renderer::NeedsOwnDrawCall(int slot) const {
   return std::ranges::any_of(overrides, [&](const Override& entry) {

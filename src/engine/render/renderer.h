@@ -19,13 +19,11 @@ class Renderer : public Component {
 
   // This renderer's override, or else the material's value, or else the property's neutral value.
   Color GetColor(std::string_view property = kColor, int slot = 0) const;
-  float GetFloat(std::string_view property, int slot = 0) const;
   Vec4 GetVector(std::string_view property, int slot = 0) const;
   Asset<Texture> GetTexture(std::string_view property = kMainTexture, int slot = 0) const;
   void Set(std::string_view property, PropertyValue value, int slot = kEverySlot);
   void SetTextureOffset(Vec2 offset, std::string_view texture = kMainTexture);
   Vec2 TextureScale(std::string_view texture = kMainTexture) const;
-  void ClearOverrides();
 
   virtual Bounds WorldBounds() const = 0;
   // Whether it lies in the frustum of a running camera that shows its layer. Needs no window.

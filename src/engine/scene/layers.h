@@ -10,8 +10,8 @@ namespace engine {
 inline constexpr int kLayerCount = 32;
 inline constexpr int kDefaultLayer = 0;
 inline constexpr int kIgnoreRaysLayer = 2;
-inline constexpr int kSensorLayer =
-    3;  // rays ignore it too; for triggers so many that they need pair rules of their own
+// For triggers so many that they need pair rules of their own. Rays ignore it too.
+inline constexpr int kSensorLayer = 3;
 
 // A set of layers: `LayerMask::Of({layer::kEnemy, layer::kRagdoll})`.
 struct LayerMask {

@@ -96,7 +96,7 @@ void SceneObject::SetParent(Ref<SceneObject> newParent, Keep keep) {
     SetPose(pose.position, pose.rotation);
     RestoreWorldScale(scale);
   }
-  if (life != Life::Awake) return;
+  if (life == Life::Prototype || life == Life::Dormant) return;
   TellParentChanged();
   RefreshActivity();
 }

@@ -129,9 +129,6 @@ class ScrollView : public Component, public DragHandler, public WheelHandler {
   bool horizontal = false, vertical = true;
   Ref<UiRect> thumb;  // of a scroll bar: anchored by it within its parent, and hidden while everything fits
 
-  // 0..1 from the left and from the bottom.
-  Vec2 NormalizedPosition() const;
-  void SetNormalizedPosition(Vec2 position);
   void ScrollTo(const UiRect& element);
 
   void WhenDragBegins(const Pointer& pointer) override;

@@ -60,7 +60,6 @@ class Text : public Graphic {
   Align align = Align::Center;
   bool bold = false;
   bool wraps = false;
-  bool shrinksToFit = true;
 
   Vec2 PreferredSize() const;
 };

@@ -11,15 +11,6 @@ constexpr float kRevealMargin = 12;    // canvas units kept clear around what is
 
 }  // namespace
 
-Vec2 ScrollView::NormalizedPosition() const {
-  return {Clamp01(Ratio(Scrolled().x, Overflow().x)), Overflow().y > 0 ? Clamp01(Scrolled().y / Overflow().y) : 1};
-}
-
-void ScrollView::SetNormalizedPosition(Vec2 position) {
-  velocity = {};
-  Slide(Scrolled() - position * Overflow());
-}
-
 void ScrollView::ScrollTo(const UiRect& element) {
   if (const Ref<Layout> layout = content->Get<Layout>(); layout && layout->IsRunning()) layout->Arrange();
   const Rect view = Get<UiRect>()->LocalRect(), area = AreaOf(element);

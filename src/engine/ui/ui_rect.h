@@ -13,7 +13,6 @@ class UiRect : public Component {
   UiRect();
 
   // Anchors are fractions of the parent's rectangle. Changing them or the pivot keeps the two values below.
-  Vec2 AnchorMin() const { return anchorMin; }
   Vec2 AnchorMax() const { return anchorMax; }
   Vec2 Pivot() const { return pivot; }
   void SetAnchors(Vec2 min, Vec2 max);

@@ -9,12 +9,11 @@ namespace {
 
 constexpr float kSlowScale = 0.1f;
 constexpr float kDuration = 30;  // real seconds
-constexpr float kNormalStep = 0.02f;
 
 // The step shrinks with the scale, so that slowed bodies move as smoothly as ever.
 void SetTimeScale(float scale) {
   clocks::SetScale(scale);
-  clocks::SetStepDelta(kNormalStep * scale);
+  clocks::SetStepDelta(clocks::kUsualStep * scale);
 }
 
 }  // namespace

@@ -121,6 +121,18 @@ TEST_F(AnimatorTest, EventsArriveOnceAndInOrderAtAnySpeed) {
   EXPECT_EQ(diary->lines.size(), 4u);
 }
 
+TEST_F(AnimatorTest, ASpeedThatIsNotFiniteCostsOnlyItsFrame) {
+  const auto walk = MakeAsset(AnimationClip{.loops = true}.Raise(0.5f, "step"));
+  BuildFigure({{.states = {{.name = "Walk", .clip = walk, .speedParameter = "Pace"}}}});
+  for (const float pace : {kInfinity, std::nanf(""), 1.f}) {
+    animator->SetFloat("Pace", pace);
+    RunFrames();
+  }
+  animator->SetFloat("Pace", kInfinity, 0.1f, kFrame);
+  RunFor(1);
+  EXPECT_THAT(diary->lines, ElementsAre("step"));
+}
+
 TEST_F(AnimatorTest, ClipsDriveFloatsAndProperties) {
   AnimationClip clip{.parameters = {{"Grip", {{0, 0}, {1, 1}}}}};
   clip.Show("Leg", {{0, 1}, {0.4f, 0}});

@@ -57,7 +57,7 @@ TEST_F(ParticleSystemTest, ARatePerMetreCountsTravelButNotAShiftOfTheOrigin) {
   EXPECT_NEAR(system.WorldBounds().center.x, -97.5, 0.5);
 }
 
-TEST_F(ParticleSystemTest, PlayStopAndClearReachTheSystemsUnderIt) {
+TEST_F(ParticleSystemTest, PlayAndStopReachTheSystemsUnderIt) {
   const ParticleSettings settings{.loops = true, .playsWhenEnabled = false, .rate = 60};
   ParticleSystem& fire = NewSystem(settings);
   const auto& smoke = fire.Object().AddChild("Smoke").Add<ParticleSystem>(settings);
@@ -69,8 +69,6 @@ TEST_F(ParticleSystemTest, PlayStopAndClearReachTheSystemsUnderIt) {
   EXPECT_GT(count, 0);
   EXPECT_EQ(smoke.ParticleCount(), count);
   EXPECT_FALSE(smoke.IsPlaying());
-  fire.Clear();
-  EXPECT_EQ(smoke.ParticleCount(), 0);
 }
 
 TEST_F(ParticleSystemTest, ABurstEndsByItselfAndPlaysAgainWhereItIsNextActivated) {

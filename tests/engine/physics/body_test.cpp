@@ -67,8 +67,7 @@ TEST_F(BodyTest, EachForceModeHasItsUnit) {
 }
 
 TEST_F(BodyTest, AnExplosionFadesWithDistance) {
-  physics::SetGravity(kZero);
-  Body &near = Crate({3, 0, 0}), &far = Crate({-20, 0, 0});
+  Body &near = Crate({3, 0, 0}, {.gravity = false}), &far = Crate({-20, 0, 0}, {.gravity = false});
   for (Body* body : {&near, &far}) body->AddExplosionForce(8, kZero, 10, 0, ForceMode::VelocityChange);
   RunFrames(2);
   EXPECT_TRUE(Near(near.Velocity(), {6, 0, 0}));
@@ -172,7 +171,6 @@ TEST_F(BodyTest, SurfacesDecideSlidingAndBouncing) {
 }
 
 TEST_F(BodyTest, FastBulletsAllHitAThinWallAndALimb) {
-  physics::SetGravity(kZero);
   constexpr int kBulletLayer = 11;
   physics::SetLayersCollide(kBulletLayer, kBulletLayer, false);
   Block({0, 0, 30}, {4, 4, 0.02f});
@@ -184,7 +182,7 @@ TEST_F(BodyTest, FastBulletsAllHitAThinWallAndALimb) {
           ObjectAt({x + Random().Range(-0.05f, 0.05f), Random().Range(-0.15f, 0.15f), Random().Range(0, 20)});
       bullet.SetLayer(kBulletLayer);
       bullet.Add<BoxCollider>(Vec3(0.02f, 0.02f, 0.1f));
-      bullet.Add<Body>(BodySettings{.mass = 0.01f, .continuous = true}).SetVelocity(kForward * 400.f);
+      bullet.Add<Body>(BodySettings{.mass = 0.01f, .gravity = false, .continuous = true}).SetVelocity(kForward * 400.f);
       bullet.Add<Witness>().onBegin = [&](SceneObject&) {
         ++hits;
         bullet.SetActive(false);
@@ -236,7 +234,7 @@ TEST_F(BodyTest, ValuesThatAreNotFiniteAreRefused) {
   body.SetMass(kInfinity);
   body.SetCenterOfMass(Vec3(kNan));
   body.MoveTo(Vec3(kNan));
-  body.Get<BoxCollider>()->SetSize(Vec3(kNan));
+  body.Object().Add<SphereCollider>(0.1f).SetRadius(kNan);
   EXPECT_EQ(TakeErrors("not finite"), 10);
   RunFor(2);
   EXPECT_TRUE(Near(body.Position(), {0, 0.5f, 0}, 0.01f));

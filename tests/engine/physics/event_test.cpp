@@ -38,6 +38,21 @@ TEST_F(PhysicsEventTest, AContactIsToldToEachSideAsItSeesIt) {
   EXPECT_EQ(below.contactEnds, 1);
 }
 
+TEST_F(PhysicsEventTest, APartMayLeaveItsBodyWhileItIsBeingDestroyed) {
+  struct Deserter : Component {
+    void WhenDisabled() override {
+      Object().SetParent(nullptr);
+      EXPECT_THAT(physics::OverlapSphere(kUp * 5.f, 0.1f), SizeIs(1));
+    }
+  };
+  SceneObject& part = Crate(kZero, {.gravity = false}).Object().AddChild("Part", kUp * 5.f);
+  part.Add<Deserter>();
+  part.Add<BoxCollider>();
+  RunFor(0.1);
+  part.Destroy();
+  RunFor(0.1);
+}
+
 TEST_F(PhysicsEventTest, ASleeperStillGetsItsOverlaps) {
   Collider& floor = Floor();
   Body& body = Crate({0, 0.5f, 0});

@@ -88,7 +88,7 @@ TEST_F(JointTest, BreaksOnlyBeyondItsLimitAtAnyStep) {
     bool breaks;
   };
   float x = 0;
-  for (const float step : {0.02f, 0.002f}) {
+  for (const float step : {clocks::kUsualStep, 0.002f}) {
     clocks::SetStepDelta(step);
     // 98 N, held out one metre.
     for (const Case& limit : {Case{120, 120, false}, Case{80, kInfinity, true}, Case{kInfinity, 80, true}}) {

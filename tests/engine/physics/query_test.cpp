@@ -82,9 +82,9 @@ TEST_F(QueryTest, SeesWhatChangedEarlierInTheFrame) {
   const Ray ray{{0, 9, -5}, kDown};
   body.Object().SetAngles({0, 90, 0});
   EXPECT_EQ(physics::CastRay(ray).value().body, Ref(body));
-  arm.SetSize({1, 4, 1});
+  arm.Object().SetLocalScale({1, 4, 1});
   EXPECT_NEAR(physics::CastRay(ray).value().distance, 7, 0.001);
-  body.SetDetectsCollisions(false);
+  arm.SetEnabled(false);
   EXPECT_FALSE(physics::CastRay(ray));
 }
 

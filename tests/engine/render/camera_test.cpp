@@ -19,7 +19,7 @@ TEST_F(CameraTest, ScreenPointsHaveYUpAndTheDistanceAheadAsZ) {
   EXPECT_LT(camera.WorldToViewport({0, 1, 0}).z, 0);
   EXPECT_TRUE(IsFinite(camera.WorldToViewport(camera.Position())));
 
-  EXPECT_TRUE(Near(camera.ScreenToWorld({820, 720, 10}), {15, 11, -5}));
+  EXPECT_TRUE(Near(camera.ViewportToWorld({820 / camera.PixelSize().x, 1, 10}), {15, 11, -5}));
   EXPECT_TRUE(Near(camera.ScreenRay({820, 720}).direction, Normalized(Vec3(10, 10, -5))));
 }
 

@@ -31,8 +31,6 @@ TEST_F(RendererTest, AnOverrideBeatsTheMaterialWhichBeatsTheNeutralValue) {
 
   renderer.SetTextureOffset({0.5f, 0});
   EXPECT_EQ(renderer.GetVector(kMainTextureTransform), Vec4(3, 2, 0.5f, 0));
-  renderer.ClearOverrides();
-  EXPECT_EQ(renderer.GetColor(), kRed);
 }
 
 TEST_F(RendererTest, ATrailIsAsLongAsItsLifetimeAndShrinksAwayAtRest) {

@@ -94,9 +94,7 @@ TEST_F(PointersTest, OnlyWhatIsShownAndUncoveredCanBeTouched) {
 TEST_F(PointersTest, AListScrollsUnderADragWithoutClickingAndStopsAtItsEnds) {
   SceneObject& items = AddScrollView(canvas, "List", Sized({300, 300}), Layout::Kind::Column).Object();
   for (int i = 0; i < 20; ++i) AddNoted(items, std::to_string(i), Sized({0, 80}));
-  const Ref<ScrollView> view = items.GetInParents<ScrollView>();
   RunFrames(2);
-  EXPECT_EQ(view->NormalizedPosition().y, 1);
   EXPECT_FALSE(ui::HitTest(items.Child(4)->Position())) << "clipped";
   EXPECT_THAT(Touchable(), Contains("19"));
 

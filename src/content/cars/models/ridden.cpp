@@ -92,8 +92,7 @@ Bodywork AirBoard(const Livery& livery) {
                    Box({0.5f, 0.02f, 2.4f}, 0).Painted(livery.accent).At({0, 0.07f, 0})};
   const Model pod{Lathe({{0, 0.36f}, {0.28f, 0.36f}, {0.3f, 0.46f}, {0.2f, 0.58f}, {0, 0.6f}}, 10).Painted(kSnow),
                   Cylinder(0.1f, 0.05f, 8).Painted(livery.paint).At({0, 0.61f, 0})};
-  const Model duct =
-      Lathe({{0.42f, -0.14f}, {0.49f, -0.1f}, {0.49f, 0.1f}, {0.42f, 0.16f}, {0.42f, -0.14f}}, 14).Turned({90, 0, 0});
+  const Model duct = Spindle({{0.42f, -0.14f}, {0.49f, -0.1f}, {0.49f, 0.1f}, {0.42f, 0.16f}, {0.42f, -0.14f}}, 14);
   const Model shell{
       deck.Subdivided(kLongestEdge).At({0, kDeck - 0.07f, 0.05f}).Warped(pointed), atEachPod(pod),
       duct.Painted(livery.accent).At(kFan),

@@ -14,7 +14,6 @@ namespace {
 constexpr Vec2 kPadSize{88, 88};
 constexpr Vec2 kSandboxSize{112, 112};
 constexpr Vec2 kClearOfTheKey{84, 12};  // of an ad badge
-constexpr float kRound = 1000;          // a corner radius that makes a disc
 
 void SoundOn(Signal<>& event, SceneObject& pad, Asset<SoundClip> clip) {
   SoundSource& sound = AddSound(pad, std::move(clip));

@@ -17,7 +17,7 @@ namespace {
 
 // A drop with its fat end ahead, from the origin along +Z.
 Model Streak(float radius, float length) {
-  return Lathe({{0, 0}, {radius, length * 0.8f}, {radius * 0.7f, length * 0.95f}, {0, length}}, 6).Turned({90, 0, 0});
+  return Spindle({{0, 0}, {radius, length * 0.8f}, {radius * 0.7f, length * 0.95f}, {0, length}}, 6);
 }
 
 void AddGlowingStreak(SceneObject& object, const std::string& name, Color color, float radius, float length) {

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "combat/damage/health_modifier.h"
-#include "content/space/layers.h"
 #include "content/space/space.h"
 
 namespace content::space {

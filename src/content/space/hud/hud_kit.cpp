@@ -23,12 +23,6 @@ TRNText& AddReadout(SceneObject& parent, std::string name, Place place, TextStyl
   return readout;
 }
 
-Image& AddShape(SceneObject& parent, std::string name, Place place, Color color, float cornerRadius) {
-  Image& plate = AddImage(parent, std::move(name), place, nullptr, color);
-  plate.cornerRadius = cornerRadius;
-  return plate;
-}
-
 Asset<Sprite> Stretchable(const Drawing& drawing, std::string name, float corner) {
   Sprite sprite = *drawing.ToSprite(std::move(name));
   sprite.border = sprite.texture->width * corner;

@@ -16,8 +16,8 @@ inline constexpr Color kEnginesColor = palette::kSignalYellow;
 
 // A text that the HUD's and the menus' components can write.
 TRNText& AddReadout(SceneObject& parent, std::string name, Place place, TextStyle style, std::string text = "");
-// A plain rounded shape that lets pointers through.
-Image& AddShape(SceneObject& parent, std::string name, Place place, Color color, float cornerRadius = 16);
+inline constexpr float kPlateRadius = 16;
+
 // A sprite whose corners keep their size as it is stretched. `corner` is their share of the drawing's width.
 Asset<Sprite> Stretchable(const Drawing& drawing, std::string name, float corner = 0.49f);
 

@@ -140,7 +140,8 @@ void AddStatus(SceneObject& holder, SceneObject& canvas, SceneObject& ship, Imag
   const Viewer dial = AddViewer(holder, "Dial", Vec2(2 * kDialSize), kForward);
   const Ref<Power> power = ship.Get<Power>();
   SceneObject& panel =
-      AddShape(canvas, "Status", At(Align::TopLeft, {182, -78}, {332, 124}), palette::kGlassPanel).Object();
+      AddShape(canvas, "Status", At(Align::TopLeft, {182, -78}, {332, 124}), palette::kGlassPanel, kPlateRadius)
+          .Object();
   SceneObject& face = AddImage(panel, "Dial", At(Align::Left, {66, -4}, Vec2(kDialSize)), dial.picture).Object();
   AddText(face, "Unit", At(Align::Bottom, {0, 20}, {50, 18}), "M/S",
           {.size = 14, .color = palette::kQuietText, .bold = true});

@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kBoxesOrder = -20, kPanelsOrder = -10;
 constexpr int kMostLocks = 2, kMostLeads = 4;
-constexpr float kRound = 1000;  // a corner radius that makes a disc
 constexpr float kScopeRadius = 104;
 constexpr float kScopeTilt = 62;  // degrees from facing the pilot
 
@@ -76,7 +75,7 @@ HUDTargetBox_LocksController& AddLocks(SceneObject& root, SceneObject& onScreen)
   locks.animationTime = 0.2f;
   for (int index = 0; index < kMostLocks; ++index) {
     SceneObject& holder = AddElement(onScreen, "Lock");
-    Image& brackets = AddShape(holder, "Brackets", Filling(), kClear, kRound);
+    Image& brackets = AddShape(holder, "Brackets", Filling(), kClear);
     brackets.outlineColor = palette::kSignalYellow;
     brackets.outlineWidth = 2;
     brackets.Object().SetActive(false);
@@ -161,7 +160,7 @@ void AddTurretSight(SceneObject& hud, SceneObject& ship) {
 
 // The scope leans back, so a blip leans forward again to face the pilot, and a leg stands across the scope's plane.
 void BuildBlip(SceneObject& root, Vec2 size, float cornerRadius) {
-  Image& foot = AddShape(root, "Foot", Sized({5, 5}), kWhite.WithAlpha(0.4f), kRound);
+  Image& foot = AddShape(root, "Foot", Sized({5, 5}), kWhite.WithAlpha(0.4f));
   Image& leg = AddImage(root, "Leg", Sized({1.5f, 0}), nullptr, kWhite.WithAlpha(0.5f));
   leg.Object().SetLocalAngles({90, 0, 0});
   Image& blip = AddShape(root, "Blip", Sized(size), kWhite, cornerRadius);
@@ -189,17 +188,17 @@ MarkContainer<T> MarksFor(Asset<TrackableType> type, Ref<T> prefab) {
 }
 
 SceneObject& AddScope(SceneObject& parent) {
-  Image& disc = AddShape(parent, "Scope", Sized(Vec2(2 * kScopeRadius)), palette::kInk.WithAlpha(0.6f), kRound);
+  Image& disc = AddShape(parent, "Scope", Sized(Vec2(2 * kScopeRadius)), palette::kInk.WithAlpha(0.6f));
   disc.outlineColor = kHudLine.WithAlpha(0.6f);
   disc.outlineWidth = 2.5f;
   SceneObject& scope = disc.Object();
   scope.SetLocalAngles({kScopeTilt, 0, 0});
   const Color faint = kHudLine.WithAlpha(0.2f);
-  Image& view = AddShape(scope, "Field Of View", Filling(), kHudLine.WithAlpha(0.13f), kRound);
+  Image& view = AddShape(scope, "Field Of View", Filling(), kHudLine.WithAlpha(0.13f));
   view.fill = Image::Fill::Clockwise;
   view.fillStart = -45;
   view.fillAmount = 0.25f;
-  Image& middle = AddShape(scope, "Inner Ring", Filling(kScopeRadius / 2), kClear, kRound);
+  Image& middle = AddShape(scope, "Inner Ring", Filling(kScopeRadius / 2), kClear);
   middle.outlineColor = faint;
   middle.outlineWidth = 2;
   AddImage(scope, "Beam Line", Sized({2 * kScopeRadius, 2}), nullptr, faint);
@@ -259,7 +258,8 @@ void AddTargetView(SceneObject& hud, SceneObject& ship) {
   const Viewer viewer = AddViewer(shown, "Hologram", {256, 256}, kBack);
   SceneObject& canvas = AddCanvas(shown, "Canvas", kPanelsOrder);
   SceneObject& panel =
-      AddShape(canvas, "Panel", At(Align::TopRight, {-196, -100}, {150, 168}), palette::kGlassPanel).Object();
+      AddShape(canvas, "Panel", At(Align::TopRight, {-196, -100}, {150, 168}), palette::kGlassPanel, kPlateRadius)
+          .Object();
   AddImage(panel, "Hologram", At(Align::Top, {0, -72}, {140, 140}), viewer.picture);
   Image& frame = AddImage(panel, "Frame", At(Align::Top, {0, -72}, {140, 140}), ThinCorners(), kWhite.WithAlpha(0.5f));
 

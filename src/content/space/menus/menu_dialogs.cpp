@@ -257,8 +257,9 @@ PowerManagementMenuController& AddPowerMenu(SceneObject& canvas) {
 TriggerableGroupsMenuController& AddTriggerGroupsMenu(SceneObject& canvas) {
   auto& menu = AddElement(canvas, "Trigger Groups Menu").Add<GroupsMenu>();
   SceneObject& panel = AddMenuDialog(menu, "Trigger Groups", {1000, 620});
-  SceneObject& well =
-      AddShape(panel, "Well", Filling(40, 160, 40, kDialogTitleHeight + 14), palette::kInk.WithAlpha(0.5f)).Object();
+  SceneObject& well = AddShape(panel, "Well", Filling(40, 160, 40, kDialogTitleHeight + 14),
+                               palette::kInk.WithAlpha(0.5f), kPlateRadius)
+                          .Object();
   SceneObject& table = AddScrollView(well, "Groups", Filling(4), Layout::Kind::Column).Object();
   SceneObject& header = table.AddChild("Header");
   AddRowLayout(header);

@@ -7,7 +7,6 @@
 #include "combat/utilities/placement.h"
 #include "content/kit/model.h"
 #include "content/kit/palette.h"
-#include "content/space/layers.h"
 #include "content/space/ships/ship_recipe.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"

@@ -123,8 +123,6 @@ void BuildMission(Scene& scene) {
 }  // namespace
 
 void InstallMission() {
-  layers::SetName(layer::kBackdrop, "Backdrop");
-  layers::SetName(layer::kBoarding, "Boarding");
   for (int other = 0; other < kLayerCount; ++other)
     physics::SetLayersCollide(layer::kBoarding, other, other == layer::kCharacter);
   DefineFlightAxes();

@@ -63,7 +63,6 @@ void AddRadarSounds(SceneObject& ship, Tracker& tracker, TargetSelector& selecto
 }  // namespace
 
 void InstallCombat() {
-  layers::SetName(layer::kShield, "Shield");
   for (int other = 0; other < kLayerCount; ++other)
     physics::SetLayersCollide(layer::kShield, other, other == layer::kProjectile);
   assets::RegisterTemplate("MRV/Projectile", []() -> SceneObject& { return Bolt({"Projectile", palette::kPlasma}); });

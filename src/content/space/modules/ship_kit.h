@@ -5,7 +5,6 @@
 
 #include "combat/modules/module_mount.h"
 #include "combat/vehicles/vehicle.h"
-#include "content/space/layers.h"
 #include "content/space/modules/identities.h"
 
 namespace game::Ulvard::Terrolan {

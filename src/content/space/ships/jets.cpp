@@ -67,9 +67,7 @@ MeshRenderer& AddOnNozzles(SceneObject& parent, const std::string& name, const S
   return renderer;
 }
 
-Model Flame(float radius) {
-  return ship_looks::Spindle({{0, -1}, {0.6f * radius, -0.55f}, {radius, -0.15f}, {0.95f * radius, 0}});
-}
+Model Flame(float radius) { return Spindle({{0, -1}, {0.6f * radius, -0.55f}, {radius, -0.15f}, {0.95f * radius, 0}}); }
 
 Model Halo(float radius) { return Ball(2 * radius).At(kBack * (0.4f * radius)); }
 

@@ -34,14 +34,6 @@ Model CockpitLamps();
 
 // The parts of which ships are made.
 
-// Turns a profile of (radius, z), listed from the tail, about Z.
-inline Model Spindle(const std::vector<Vec2>& profile, int sides = 8) {
-  return Lathe(profile, sides).Turned({90, 0, 0});
-}
-// A flat shape to starboard, from an outline of (z, x).
-inline Model Wing(const std::vector<Vec2>& outline, float thickness) {
-  return Extrusion(outline, thickness).Turned({0, 0, -90});
-}
 // A box whose width and height narrow to these factors at its front.
 inline Model Prow(Vec3 size, Vec2 front, float bevel) {
   return Box({size.x, size.z, size.y}, bevel).Tapered(front).Turned({90, 0, 0});

@@ -68,7 +68,7 @@ void JointState::Bind(Registry& registry) {
     log::Error("{} has an anchor or axis that is not finite, and is switched off", joint.Describe());
     return joint.SetEnabled(false);
   }
-  if (own && joint.connectedBody == restBody && spares == !joint.bodiesCollide) return;
+  if (own && joint.connectedBody == restBody) return;
   Unbind(registry);
   if (joint.connectedBody != restBody) NoteRestPose();
   const Ref<Body> body = joint.Get<Body>();
@@ -76,7 +76,6 @@ void JointState::Bind(Registry& registry) {
   if (restBody.IsStale() || (restBody && !restBody->State().IsLive())) return;
   own = &body->State();
   other = restBody ? &restBody->State() : nullptr;
-  spares = !joint.bodiesCollide;
   isLimb = joint.Is<RagdollJoint>();
   Link(registry, 1);
 }
@@ -93,10 +92,10 @@ void JointState::Link(Registry& registry, int change) {
     if (!body) continue;
     if (change > 0) {
       body->joints.push_back(this);
-      if (spares && partner) body->spared.push_back(partner);
+      if (partner) body->spared.push_back(partner);
     } else {
       Remove(body->joints, this);
-      if (spares) Remove(body->spared, partner);
+      Remove(body->spared, partner);
     }
     if (isLimb) body->ragdollJoints += change;
     registry.Rebuild(*body);

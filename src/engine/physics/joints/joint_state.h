@@ -40,7 +40,7 @@ class JointState {
   ~JointState();
 
   void NoteRestPose();
-  // Follows `connectedBody` and `bodiesCollide`.
+  // Follows `connectedBody`.
   void Bind(Registry& registry);
   void Unbind(Registry& registry);
   // Follows the other fields.
@@ -72,7 +72,6 @@ class JointState {
 
   BodyState* own = nullptr;
   BodyState* other = nullptr;  // null for the world
-  bool spares = false;
   bool isLimb = false;
   Ref<Body> restBody;
   Mat4 restMatrix;  // from its object's space to the connected body's

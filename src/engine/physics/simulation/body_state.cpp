@@ -5,8 +5,9 @@
 namespace engine::physics {
 namespace {
 
-constexpr btScalar kMaxSpeed = 100'000;  // m/s
-constexpr float kBareInertia = 0.1f;     // m², of a body without colliders
+constexpr btScalar kMaxSpeed = 100'000;   // m/s
+constexpr btScalar kMaxAngularSpeed = 7;  // radians a second
+constexpr float kBareInertia = 0.1f;      // m², of a body without colliders
 // A needle would spin up wildly: no axis has less than this share of the largest inertia.
 constexpr float kLeastInertiaShare = 0.02f;
 // What keeps a chain of light limbs from twitching.
@@ -94,7 +95,7 @@ void BodyState::ApplyMass() {
 std::vector<SolverBody::Part> BodyState::SolidParts() const {
   std::vector<SolverBody::Part> parts;
   for (ColliderState* collider : colliders) {
-    if (!IsDynamic() || !detectsCollisions || !collider->IsSolid() || collider->shape.IsSurface()) continue;
+    if (!IsDynamic() || !collider->IsSolid() || collider->shape.IsSurface()) continue;
     const Pose pose = collider->PoseInBody();
     parts.push_back({collider, {pose.position - center, pose.rotation}});
   }
@@ -125,7 +126,7 @@ void BodyState::Accelerate(btScalar seconds, const btVector3& gravity) {
     const btMatrix3x3& basis = rigid.getWorldTransform().getBasis();
     spin = basis * (spin * basis * FreeAxes(frozenRotation));
   }
-  rigid.setAngularVelocity(Capped(spin, maxAngularSpeed));
+  rigid.setAngularVelocity(Capped(spin, kMaxAngularSpeed));
 }
 
 void BodyState::AimAtTarget(btScalar seconds) {

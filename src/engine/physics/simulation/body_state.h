@@ -30,9 +30,7 @@ struct BodyState {
   uint32_t id = 0;  // among those of colliders
   int depth = 0;    // in the hierarchy
   BodySettings settings;
-  float maxAngularSpeed = 7;
   Axes frozenPosition, frozenRotation;
-  bool detectsCollisions = true;
   bool massIsStale = true;
   Seat moverSeat, rebuildSeat;
   PoseTrack track;

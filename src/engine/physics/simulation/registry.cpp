@@ -159,7 +159,6 @@ void Registry::Attach(ColliderState& collider) {
 
   if (body) body->colliders.push_back(&collider);
   if (body && !collider.trigger) Rebuild(*body);
-  if (body && !body->detectsCollisions) return;
   index.Insert(collider, *cluster, body && !collider.trigger ? HipsOf(*body) : nullptr);
   if (collider.trigger) triggers.Add(collider);
   if (collider.role == Role::Fixed) obstacles.NoteChanged(collider);
@@ -183,8 +182,8 @@ void Registry::Place(ColliderState& collider) {
     return Regroup(collider);
   }
   const bool reshaped = collider.Place();
-  if (collider.cluster) index.NoteMoved(collider);
-  if (collider.cluster && reshaped) collider.cluster->reach = 0;
+  index.NoteMoved(collider);
+  if (reshaped) collider.cluster->reach = 0;
   if (collider.trigger) return;
   if (reshaped && collider.body) Rebuild(*collider.body);
   if (collider.role == Role::Dynamic) return FollowWithinBody(collider);

@@ -1,5 +1,6 @@
 #include "engine/physics/simulation/simulation.h"
 
+#include "engine/physics/physics.h"
 #include "engine/physics/solver/tunnelling.h"
 #include "engine/scene/world.h"
 
@@ -75,7 +76,7 @@ void Simulation::Step() {
   joints.Tune();
   wheels.FeelGround();
   Accelerate(seconds);
-  wheels.Drive(seconds, Length(gravity));
+  wheels.Drive(seconds, Length(Gravity()));
   for (BodyState* body : awake) {
     if (body->settings.continuous) CloseInOnTarget(*body, seconds, registry);
   }
@@ -106,7 +107,7 @@ void Simulation::Accelerate(btScalar seconds) {
       body->rigid.Wake();
     }
     if (body->IsAwake()) awake.push_back(body);
-    if (body->IsAwake() || !body->IsDynamic()) body->Accelerate(seconds, Precise(gravity));
+    if (body->IsAwake() || !body->IsDynamic()) body->Accelerate(seconds, Precise(Gravity()));
   }
 }
 

@@ -11,7 +11,6 @@ namespace engine::physics {
 // The physics of one run. It owns the parts of the system and gives the order of a step.
 class Simulation {
  public:
-  Vec3 gravity{0, -9.81f, 0};
   Registry registry;
   JointSet joints{registry};
   WheelSet wheels{registry};

@@ -14,7 +14,7 @@ constexpr btScalar kJointedShare = 0.3;
 }  // namespace
 
 void CloseInOnTarget(BodyState& body, btScalar seconds, Registry& registry) {
-  if (!body.core || !body.detectsCollisions) return;
+  if (!body.core) return;
   const ColliderState& core = *body.core;
   const btVector3 travel = body.rigid.getLinearVelocity() * seconds;
   const btScalar radius = core.shape.form.InnerRadius() * kProbeShare;
@@ -37,7 +37,7 @@ void CloseInOnTarget(BodyState& body, btScalar seconds, Registry& registry) {
 }
 
 btTransform StoppedByScenery(const BodyState& body, btTransform destination, const Registry& registry) {
-  if (!body.core || !body.detectsCollisions) return destination;
+  if (!body.core) return destination;
   const ColliderState& core = *body.core;
   const btVector3 offset = Precise(body.coreOffset), start = body.rigid.getWorldTransform()(offset);
   const btVector3 travel = destination(offset) - start;

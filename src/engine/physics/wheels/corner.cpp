@@ -49,8 +49,8 @@ Corner::Corner(WheelState& state, btScalar sprungMass, btScalar gravity, btScala
   ground = hit.collider->State().body;
   upness = Dot(hit.normal, up);
   spring = RowAt(Precise(hit.point), hit.normal);
-  forward = RowAt(Precise(hit.point + up * wheel.forceHeight), hit.forward);
-  sideways = RowAt(Precise(hit.point + up * wheel.forceHeight), hit.sideways);
+  forward = RowAt(Precise(hit.point), hit.forward);
+  sideways = RowAt(Precise(hit.point), hit.sideways);
   spring.impulse = hit.force * subStep;
   forward.impulse = state.forwardForce * subStep;
   sideways.impulse = state.sidewaysForce * subStep;

@@ -7,13 +7,13 @@ namespace {
 
 constexpr int kIterations = 4;
 constexpr float kHoldDelay = 0.25f;          // s; a gear change must not stop a vehicle that is just pulling away
-constexpr btScalar kUsualStep = 0.02;        // s; shorter steps need fewer sub-steps
 constexpr btScalar kLeastWeightShare = 0.1;  // of an equal share
 
 int SubStepCount(const BodyState& body, btScalar seconds) {
   const bool isFast = body.rigid.getLinearVelocity().length() > body.subSteps.speedThreshold;
   const int usual = isFast ? body.subSteps.above : body.subSteps.below;
-  return std::max(RoundToInt(static_cast<float>(usual * seconds / kUsualStep)), 1);
+  // Shorter steps need fewer.
+  return std::max(RoundToInt(static_cast<float>(usual * seconds / clocks::kUsualStep)), 1);
 }
 
 // The most even shares of the body's weight that balance about its centre of mass.

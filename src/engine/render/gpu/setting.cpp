@@ -67,7 +67,7 @@ bool Setting::SetLights(std::span<const Light* const> lights, const Viewpoint& v
   if (!sun) return false;
   toSun = -sun->Object().Forward();
   sunColor = Linear(sun->color) * (sun->intensity * kSunStrength);
-  return sun->castsShadows;
+  return true;
 }
 
 }  // namespace engine::gpu

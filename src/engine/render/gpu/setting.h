@@ -40,8 +40,7 @@ struct Setting {
 
   void LookFrom(const Viewpoint& view);
   void SetAtmosphere(const Atmosphere& atmosphere);
-  // Takes the brightest sun and the `mostLamps` others that matter most to the view. Says whether the sun casts
-  // shadows.
+  // Takes the brightest sun and the `mostLamps` others that matter most to the view. Says whether there is a sun.
   bool SetLights(std::span<const Light* const> lights, const Viewpoint& view, int mostLamps);
 };
 

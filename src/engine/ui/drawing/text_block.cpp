@@ -35,7 +35,6 @@ TextBlock TextBlock::Fitted(const Text& text, Vec2 room) {
     if (room[axis] <= 0) room[axis] = kInfinity;
   }
   TextBlock block(text.text, text.bold, text.size, text.wraps ? room.x : kInfinity);
-  if (!text.shrinksToFit) return block;
   while (text.wraps && block.Size().y > room.y && block.size > text.size * kSmallestShare) {
     block.size *= kShrinkStep;
     block.Break(room.x);

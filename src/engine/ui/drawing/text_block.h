@@ -21,7 +21,6 @@ class TextBlock {
   // Wrapped and shrunk for that room, as far as the text allows.
   static TextBlock Fitted(const Text& text, Vec2 room);
 
-  float FontSize() const { return size; }
   Vec2 Size() const;
   std::vector<PlacedGlyph> Place(const Rect& area, Align align) const;
 
