@@ -1,4 +1,5 @@
 #include "tests/engine/physics/physics_test.h"
+#include "tests/support/dummy.h"
 
 namespace engine {
 namespace {
@@ -86,6 +87,23 @@ TEST_F(QueryTest, SeesWhatChangedEarlierInTheFrame) {
   EXPECT_NEAR(physics::CastRay(ray).value().distance, 7, 0.001);
   arm.SetEnabled(false);
   EXPECT_FALSE(physics::CastRay(ray));
+}
+
+TEST_F(QueryTest, FiguresThatShrinkToNothingAndGrowBackAreFoundAgain) {
+  Refs<SceneObject> figures;
+  for (int i = 0; i < 12; ++i) {
+    figures.push_back(Build([](SceneObject& root) { dummy::AddLimbs(root, true); }, kRight * (3.f * i)));
+  }
+  for (int round = 0; round < 20; ++round) {
+    for (const float scale : {0.f, 1.f}) {
+      for (int i = round % 3; i < Count(figures); i += 3) figures[i]->SetLocalScale(Vec3(scale));
+      for (const Ref<SceneObject> figure : figures) {
+        figure->MoveBy(kForward);
+        const bool isHit = physics::CastRay({figure->Position() + Vec3(0.05f, 5, 0), kDown}).has_value();
+        ASSERT_EQ(isHit, figure->LocalScale() == kOne) << round;
+      }
+    }
+  }
 }
 
 TEST_F(QueryTest, TerrainIsOneSurfaceToRaysHeightsAndPaint) {

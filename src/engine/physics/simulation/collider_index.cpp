@@ -24,7 +24,7 @@ float ReachOf(const ColliderState& limb, const SceneObject& hips) {
   for (const SceneObject* bone = limb.object; bone != &hips; bone = bone->Parent().TryGet()) {
     reach += Distance(bone->Position(), bone->Parent()->Position());
   }
-  return reach * kStretch / LargestScale(hips);
+  return Ratio(reach * kStretch, LargestScale(hips));
 }
 
 void FitRoundLimbs(Cluster& limbs) {
