@@ -4,12 +4,24 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace engine {
 namespace {
+
+// A missing device is not worth a complaint, but the drivers write theirs straight to the console.
+ALCdevice* OpenQuietly() {
+  const int console = dup(STDERR_FILENO), nowhere = open("/dev/null", O_WRONLY);
+  dup2(nowhere, STDERR_FILENO);
+  ALCdevice* device = alcOpenDevice(nullptr);
+  dup2(console, STDERR_FILENO);
+  close(console);
+  close(nowhere);
+  return device;
+}
 
 constexpr float kLowestPitch = 0.02f;
 constexpr float kHighestPitch = 16;
@@ -39,12 +51,10 @@ struct SoundDevice::Connection {
 std::unique_ptr<SoundDevice> SoundDevice::Open(Output output) {
   constexpr ALCint kMemoryFormat[] = {
       ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, kSampleRate, 0};
-  // A missing device is not worth a complaint on the console.
-  setenv("ALSOFT_LOGLEVEL", "0", false);
   const bool inMemory = output == Output::Memory;
   auto connection = std::make_unique<Connection>();
   connection->output = output;
-  connection->device = inMemory ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+  connection->device = inMemory ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenQuietly();
   if (!connection->device) return nullptr;
   connection->context = alcCreateContext(connection->device, inMemory ? kMemoryFormat : nullptr);
   if (!connection->context || !alcMakeContextCurrent(connection->context)) return nullptr;
