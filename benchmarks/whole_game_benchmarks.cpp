@@ -44,13 +44,12 @@ std::string RoundOf(std::string_view map) {
 }
 
 BUDGET("Game/loading", state) {
-  const double launch = Play(kToMenu).yardsticks;
-  budget::Report(state, "launch to the menu", launch, 200);
+  budget::Report(state, "launch to the menu", Play(kToMenu).yardsticks, 200);
   for (const std::string_view scenes : {"Flatland MainGameplay", "Town MainGameplay", "Canyon MainGameplay", "Speedway",
                                         "TankYard", "Loadout", "MRV_SpaceCombat", "Showroom", "Trail"}) {
     const std::string_view first = scenes.substr(0, scenes.find(' '));
-    budget::Report(state, fmt::format("loading {}", first),
-                   Play(fmt::format("{}load {}\n", kToMenu, scenes)).yardsticks - launch, 400);
+    budget::Report(state, fmt::format("loading {}, with the launch", first),
+                   Play(fmt::format("{}load {}\n", kToMenu, scenes)).yardsticks, 400);
   }
 }
 
