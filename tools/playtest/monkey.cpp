@@ -1,6 +1,7 @@
 #include "engine/core/random.h"
 #include "engine/input/input_events.h"
 #include "engine/platform/application.h"
+#include "engine/scene/find.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/screen_contents.h"
 #include "playtest/commands.h"
@@ -26,8 +27,8 @@ class RandomPlayer {
   void PlayFrame() {
     LetGo(false);
     for (const std::string& finger : sliding) driver.MoveFinger(finger, random.InCircle() * kSlide);
-    if (random.Chance(kUrgesPerFrame)) FollowAnUrge();
     KeepAwayFromForbidden();
+    if (random.Chance(kUrgesPerFrame)) FollowAnUrge();
     driver.RunFrame({.readScreen = false, .stayInScene = true});
     ++frame;
   }
@@ -35,6 +36,7 @@ class RandomPlayer {
   void Finish() {
     LetGo(true);
     for (int settle = 0; settle < kShortHold; ++settle) driver.RunFrame({.stayInScene = true});
+    for (Control& control : Alive(switchedOff)) control.interactable = true;
   }
 
  private:
@@ -55,7 +57,7 @@ class RandomPlayer {
   void TouchAControl() {
     const Ref<SceneObject> control = random.Pick(ui::TouchableControls());
     const std::string finger = fmt::format("monkey {}", random.Int(0, kMostFingers));
-    if (!control || IsForbidden(*control) || driver.IsHolding(finger)) return;
+    if (!control || driver.IsHolding(finger)) return;
     const std::optional<Vec2> point = ui::ReachControl(*control);
     if (!point) return;
 
@@ -93,8 +95,11 @@ class RandomPlayer {
           isStick ? kLongHold : kShortHold);
   }
 
+  // Switched off, they are out of reach of fingers, keys and the gamepad alike.
   void KeepAwayFromForbidden() {
-    if (const Ref<SceneObject> focused = ui::Focused(); focused && IsForbidden(*focused)) ui::SetFocused(nullptr);
+    for (const Ref<Control> control : FindAll<Control>(Search::WithInactive)) {
+      if (IsForbidden(control->Object()) && std::exchange(control->interactable, false)) switchedOff.push_back(control);
+    }
   }
 
   void Press(const InputEvent& down, const InputEvent& up, int longest) {
@@ -119,6 +124,7 @@ class RandomPlayer {
   int frame = 0;
   std::vector<Grip> grips;
   std::vector<std::string> sliding;
+  Refs<Control> switchedOff;
 };
 
 }  // namespace
