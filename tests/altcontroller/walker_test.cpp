@@ -37,6 +37,18 @@ class WalkerTest : public ScreenTest {
     walker->MoveCondition.ListenUnowned([this](MoveConditions condition) { conditions.push_back(condition); });
   }
 
+  // Six metres tall.
+  SceneObject& AddLadder(Vec3 middle) {
+    return Build(
+        [](SceneObject& volume) {
+          volume.SetLocalScale({0.4f, 6, 1});
+          volume.Add<BoxCollider>().SetTrigger();
+          AddModel(volume, Box(kOne, 0).ToMesh());
+          volume.Add<LadderArea>();
+        },
+        middle);
+  }
+
   Ref<PelvrinMovement> walker;
   std::vector<MoveConditions> conditions;
 };
@@ -107,20 +119,22 @@ TEST_F(WalkerTest, TheViewFollowsItsOwnFingerWhenAnEarlierOneLifts) {
 }
 
 TEST_F(WalkerTest, ALadderOverNothingHoldsTheClimberInLineWithItself) {
-  SceneObject& ladder = Build(
-      [](SceneObject& volume) {
-        volume.SetLocalScale({0.4f, 6, 1});
-        volume.Add<BoxCollider>().SetTrigger();
-        AddModel(volume, Box(kOne, 0).ToMesh());
-        volume.Add<LadderArea>();
-      },
-      {300, 20, 50});
+  SceneObject& ladder = AddLadder({300, 20, 50});
   walker->Object().SetPosition(ladder.Position() + Vec3{0.4f, 0, 0.3f});
   RunFor(1);
   EXPECT_EQ(walker->GetMoveCondition(), Climb);
   EXPECT_TRUE(Near(walker->Position(), {300.3f, 20, 50}, 0.05f));
   EXPECT_NEAR(walker->Object().Angles().y, 270, 0.1f);
   EXPECT_FALSE(RunField::IsActiveRunField());
+}
+
+TEST_F(WalkerTest, AClimberStepsOffOntoWhateverBlocksTheFootOfTheLadder) {
+  SceneObject& ladder = AddLadder({20, 4, 0});
+  Build([](SceneObject& crate) { crate.Add<BoxCollider>(); }, {20.3f, 0.5f, 0});
+  walker->Object().SetPosition(ladder.Position() + kRight * 0.4f);
+  ASSERT_TRUE(RunUntil([&] { return walker->GetMoveCondition() == Climb; }, 1));
+  Send(KeyEvent{Key::S, true});
+  EXPECT_TRUE(RunUntil([&] { return walker->Position().x > 22; }, 3));
 }
 
 TEST_F(WalkerTest, WalkingIntoABodyPushesItAhead) {

@@ -97,7 +97,9 @@ void PelvrinLadderMovement::Climb(float vertical) {
 void PelvrinLadderMovement::LeaveAtTheEnds(float vertical) {
   if (ladderArea->IsEndLadderPosition(Position())) ClimbDown(kForward * kThrowOffTheTop);
   const bool isDown = ladderArea->IsBottomPosition(Position()) || ladderArea->IsStartLadderPosition(Position());
-  if (vertical < 0 && isDown) ClimbDown(kZero);
+  // Something may have rolled under the ladder. Until it is in line, what it stands on is the ledge at the top.
+  const bool isPerched = t >= 1 && Capsule().IsGrounded();
+  if (vertical < 0 && (isDown || isPerched)) ClimbDown(kZero);
 }
 
 }  // namespace game

@@ -1,9 +1,12 @@
 #include "combat/ai/maneuvring.h"
 
+#include "app/extensions.h"
 #include "engine/physics/body.h"
 
 namespace game::Ulvard::Terrolan {
 namespace {
+
+using VectorExtentions::ZeroHeight;
 
 constexpr float kFullBankYawError = 45;  // degrees
 constexpr float kBankDeadZone = 0.05f;
@@ -11,10 +14,8 @@ constexpr float kBankDeadZone = 0.05f;
 constexpr float kIntegralAngle = 25;
 constexpr float kIntegralDistance = 100;
 
-Vec3 Level(Vec3 vector) { return {vector.x, 0, vector.z}; }
-
 // Negative upwards, like a pitch.
-float PitchOf(Vec3 direction) { return -std::atan2(direction.y, Length(Level(direction))) * kRadToDeg; }
+float PitchOf(Vec3 direction) { return -std::atan2(direction.y, Length(ZeroHeight(direction))) * kRadToDeg; }
 
 Vec3 SeenAlong(const SceneObject& vehicle, Vec3 forward, Vec3 point) {
   return Ratio(Inverse(LookRotation(forward)) * (point - vehicle.Position()), vehicle.WorldScale());
@@ -26,7 +27,7 @@ void Maneuvring::TurnToward(const SceneObject& vehicle, Vec3 target, Vec3 maxRot
                             PIDController3D& steering) {
   const Vec3 relative = GetRollAndPitchUnaffectedRelPos(vehicle, target);
   const Vec3 toTarget = target - vehicle.Position();
-  const float yawError = Angle(Level(relative), kForward) * Sign(relative.x);
+  const float yawError = Angle(ZeroHeight(relative), kForward) * Sign(relative.x);
   const float pitchError =
       Clamp(PitchOf(toTarget), -maxRotationAngles.x, maxRotationAngles.x) - PitchOf(vehicle.Forward());
 
@@ -53,7 +54,7 @@ Vec3 Maneuvring::GetRollUnaffectedRelPos(const SceneObject& vehicle, Vec3 point)
 }
 
 Vec3 Maneuvring::GetRollAndPitchUnaffectedRelPos(const SceneObject& vehicle, Vec3 point) {
-  return SeenAlong(vehicle, Normalized(Level(vehicle.Forward())), point);
+  return SeenAlong(vehicle, Normalized(ZeroHeight(vehicle.Forward())), point);
 }
 
 float Maneuvring::GetRollAngleFromHorizon(const SceneObject& vehicle) {

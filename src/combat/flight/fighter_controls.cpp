@@ -1,5 +1,6 @@
 #include "combat/flight/fighter_controls.h"
 
+#include "combat/ai/maneuvring.h"
 #include "combat/engines/vehicle_engines_3d.h"
 #include "combat/hud/hud_cursor.h"
 #include "engine/input/input.h"
@@ -116,8 +117,7 @@ void PlayerSpaceVehicleFlightControls::SetBoost(float value) {
 void PlayerSpaceVehicleFlightControls::AutoRoll() {
   if (clocks::Now() - lastRollTime < kAutoRollDelay) return;
   const SceneObject& ship = spaceVehicleEngines->Object();
-  const Vec3 levelRight = Normalized(Cross(kUp, ship.Forward()));
-  const float bank = Inverted(Angle(levelRight, ship.Right()), Dot(levelRight, ship.Up()) > 0);
+  const float bank = Maneuvring::GetRollAngleFromHorizon(ship);
   Vec3 steering = spaceVehicleEngines->SteeringInputs();
   steering.z = Clamp(-bank * autoRollStrength, -1.f, 1.f) * maxAutoRoll * (1 - std::abs(ship.Forward().y));
   spaceVehicleEngines->SetSteeringInputs(steering);

@@ -154,8 +154,7 @@ void AddTower(Scene& scene) {
              kWalnut);
   }
 
-  // Off the track, along which crates come tumbling: one at the foot of a ladder would strand a climber on the way
-  // down.
+  // Off the track, along which crates come tumbling.
   AddLadder(scene, {-kLadderX, 0, kTower}, 0, kHeight);
   AddLadder(scene, {kLadderX, 0, kTower + kLength}, 180, kHeight);
   AddNoticeBoard(scene, {"Climb", "Walk into the ladder. Back onto it to go down"}, {0, 0, kTower - 0.5f}, 0);
