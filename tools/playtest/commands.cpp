@@ -34,6 +34,7 @@ const std::map<std::string, void (*)(Driver&, Arguments&)> kCommands = {
     {"focus", Focus},
     {"hold", Hold},
     {"key", PressKey},
+    {"listen", Listen},
     {"load", Load},
     {"look", Look},
     {"monkey", Monkey},

@@ -13,6 +13,7 @@ void Expect(Driver& driver, Arguments& arguments);
 void WaitUntil(Driver& driver, Arguments& arguments);
 void Print(Driver& driver, Arguments& arguments);
 void Screenshot(Driver& driver, Arguments& arguments);
+void Listen(Driver& driver, Arguments& arguments);
 void Time(Driver& driver, Arguments& arguments);
 
 // Working the devices.

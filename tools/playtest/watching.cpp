@@ -1,6 +1,7 @@
 #include <chrono>
 #include <numeric>
 
+#include "engine/audio/sound_source.h"
 #include "engine/core/lists.h"
 #include "playtest/commands.h"
 #include "playtest/state.h"
@@ -81,6 +82,25 @@ void Screenshot(Driver& driver, Arguments& arguments) {
   Graphics& graphics = driver.Pictures();
   driver.RunFrame({.draw = true});
   if (!graphics.SavePng(file)) throw Failure("cannot write " + file);
+}
+
+void Listen(Driver& driver, Arguments& arguments) {
+  const int frames = std::max(1, Driver::FramesIn(arguments.Seconds()));
+  arguments.End();
+  static const bool hears = audio::OpenLoopback();
+  if (!hears) throw Failure("cannot mix sound into memory");
+
+  std::vector<float> samples(kSampleRate / Driver::kFramesPerSecond);
+  double peak = 0, energy = 0;
+  for (int frame = 0; frame < frames; ++frame) {
+    driver.RunFrames();
+    audio::Render(samples);
+    for (const double sample : samples) {
+      peak = std::max(peak, std::abs(sample));
+      energy += sample * sample;
+    }
+  }
+  fmt::print("{{\"peak\":{:.3f},\"rms\":{:.4f}}}\n", peak, std::sqrt(energy / frames / Count(samples)));
 }
 
 void Time(Driver& driver, Arguments& arguments) {

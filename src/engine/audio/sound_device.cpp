@@ -50,13 +50,16 @@ struct SoundDevice::Connection {
 
 std::unique_ptr<SoundDevice> SoundDevice::Open(Output output) {
   constexpr ALCint kMemoryFormat[] = {
-      ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, kSampleRate, 0};
+      ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, kSampleRate,
+      ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+  // A crowd of sounds is turned down instead of clipping. Unasked, that is done only for integer samples.
+  constexpr ALCint kSpeakerFormat[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
   const bool inMemory = output == Output::Memory;
   auto connection = std::make_unique<Connection>();
   connection->output = output;
   connection->device = inMemory ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenQuietly();
   if (!connection->device) return nullptr;
-  connection->context = alcCreateContext(connection->device, inMemory ? kMemoryFormat : nullptr);
+  connection->context = alcCreateContext(connection->device, inMemory ? kMemoryFormat : kSpeakerFormat);
   if (!connection->context || !alcMakeContextCurrent(connection->context)) return nullptr;
   return std::unique_ptr<SoundDevice>(new SoundDevice(std::move(connection)));
 }
