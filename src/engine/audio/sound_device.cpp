@@ -49,9 +49,9 @@ struct SoundDevice::Connection {
 };
 
 std::unique_ptr<SoundDevice> SoundDevice::Open(Output output) {
-  constexpr ALCint kMemoryFormat[] = {
-      ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, kSampleRate,
-      ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+  constexpr ALCint kMemoryFormat[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                      ALC_FLOAT_SOFT,           ALC_FREQUENCY, kSampleRate,
+                                      ALC_OUTPUT_LIMITER_SOFT,  ALC_TRUE,      0};
   // A crowd of sounds is turned down instead of clipping. Unasked, that is done only for integer samples.
   constexpr ALCint kSpeakerFormat[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
   const bool inMemory = output == Output::Memory;
