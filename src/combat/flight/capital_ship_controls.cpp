@@ -16,7 +16,7 @@ void PlayerCapitalShipFlightControls::InputUpdate() {
   engines->SetMovementInputs({strafeHorizontalInput.FloatValue(), strafeVerticalInput.FloatValue(), throttle});
   if (boostInput.Down()) {
     engines->SetBoostInputs(kForward);
-  } else if (boostInput.Up()) {
+  } else if (!boostInput.Pressed()) {  // it may have been let go during a pause
     engines->SetBoostInputs(kZero);
   }
   const Vec3 levelling = LevellingInputs();

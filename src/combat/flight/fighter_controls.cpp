@@ -104,7 +104,7 @@ void PlayerSpaceVehicleFlightControls::MovementUpdate() {
   }
   if (boostInput.Down()) {
     SetBoost(1);
-  } else if (boostInput.Up()) {
+  } else if (!boostInput.Pressed()) {  // it may have been let go during a pause
     SetBoost(0);
   }
 }

@@ -34,6 +34,8 @@ void TanksController::Shoot() { gunsController->Shoot(); }
 void TanksController::EachStep() {
   PoseWheels(leftTrack);
   PoseWheels(rightTrack);
+  // For the dashboard: a disabled car measures nothing.
+  carController->CurrentSpeed = Length(Get<Body>()->Velocity());
   m_horizontalInput = controlVehicle ? (*TanksControlls::instance)->HorizontalValue : 0;
   m_verticalInput = controlVehicle ? (*TanksControlls::instance)->VerticalValue : 0;
 }

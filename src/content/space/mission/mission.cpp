@@ -2,6 +2,7 @@
 
 #include "combat/boarding/boarding_prompts.h"
 #include "combat/boarding/vehicle_enter_exit_manager.h"
+#include "combat/damage/health.h"
 #include "combat/loadout/player_data.h"
 #include "combat/loadout/vehicle_spawner.h"
 #include "combat/origin/floating_origin_object.h"
@@ -40,6 +41,9 @@ constexpr float kCatapultStart = -68, kCatapultEnd = 135;  // along the deck, an
 void AddDock(SceneObject& carrier) {
   VehicleEnterExitManager& dock = *carrier.Get<VehicleEnterExitManager>();
   dock.spawnPoint = carrier.AddChild("Dock Exit", {0, 14, 40});
+  dock.onChildEntered.Listen(carrier, [&dock] {
+    if (const auto health = dock.Child()->Get<Health>()) health->ResetHealth();
+  });
   carrier.AddChild("Dock").Add<BoxCollider>(Vec3{150, 110, 300}, kUp * 25.f).SetTrigger();
   auto& prompt = carrier.Add<HUDVehicleEnterExit>();
   prompt.FillFromHierarchy();

@@ -78,7 +78,7 @@ void ScriptEndings(SceneObject& script, const MissionCast& cast, const Objective
   const auto end = [] { GameStateManager::Instance()->EnterGameState(states::Ended()); };
   Timer& victory = AddDelay(script, kCurtainDelay);
   cast.waves.onWavesDestroyed.Listen(victory, [&victory, board] {
-    board.Show("All clear", "Land at the outpost, or dock with the carrier.");
+    board.Show("All clear", "The outpost is safe. Fly where you like.");
     Begin(victory);
   });
   auto& survived = script.Add<ConditionTrigger>();
