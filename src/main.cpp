@@ -4,6 +4,7 @@
 
 #include "content/launch.h"
 #include "engine/audio/sound_source.h"
+#include "engine/platform/data_folder.h"
 #include "engine/platform/window.h"
 #include "engine/scene/world.h"
 #include "engine/ui/screen_contents.h"
@@ -11,6 +12,8 @@
 using namespace engine;
 
 namespace {
+
+constexpr int kBadUsage = 2;
 
 void Play(const LaunchOptions& options) {
   Window window({"Tumbleyard", options.width, options.height, options.fullscreen});
@@ -37,6 +40,12 @@ int main(int argc, char** argv) {
 
   LaunchOptions& options = std::get<LaunchOptions>(commandLine);
   if (options.dataFolder.empty()) options.dataFolder = UserDataFolder(program.name);
+  if (options.dataFolder.empty()) {
+    fmt::print(stderr,
+               "{}: cannot tell where to keep the preferences: there is no home folder; give one with --data-dir\n",
+               program.name);
+    return kBadUsage;
+  }
   if (options.verbose) log::SetConsoleLevel(log::Level::Info);
   try {
     Play(options);

@@ -54,12 +54,4 @@ std::variant<LaunchOptions, int> ReadCommandLine(const Program& program, int arg
   return options;
 }
 
-std::filesystem::path UserDataFolder(const std::string& program) {
-  const auto variable = [](const char* name) {
-    return std::filesystem::path(std::getenv(name) ? std::getenv(name) : "");
-  };
-  const std::filesystem::path chosen = variable("XDG_DATA_HOME");
-  return (chosen.is_absolute() ? chosen : variable("HOME") / ".local/share") / program;
-}
-
 }  // namespace engine

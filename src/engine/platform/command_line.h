@@ -27,7 +27,4 @@ struct Program {
 // The options, or else the exit code once the help, the version or what is wrong has been printed.
 std::variant<LaunchOptions, int> ReadCommandLine(const Program& program, int argc, char** argv);
 
-// Where the user's files for this program belong. It need not exist yet.
-std::filesystem::path UserDataFolder(const std::string& program);
-
 }  // namespace engine

@@ -89,7 +89,7 @@ void World::SetFocused(bool focused) {
 void World::Quit() {
   if (std::exchange(hasQuit, true)) return;
   Notices::TellQuit();
-  preferences::Save();
+  preferences::Flush();
 }
 
 int World::ObjectCount() const { return Population::Current().ObjectCount(); }
