@@ -35,6 +35,18 @@ TEST_F(PauseTest, APlayerWhoIsAwayAtTheResumeCanMoveOnComingBack) {
   }
 }
 
+TEST_F(PauseTest, TheReturnWaitsRealTimeWhateverTheTimeScale) {
+  for (const float scale : {1.f, 0.1f, 0.f}) {
+    clocks::SetScale(scale);
+    pause.PauseApplication();
+    pause.PlayApplication();
+    RunFor(0.1);
+    EXPECT_FALSE(CanMove()) << scale;
+    RunFor(0.2);
+    EXPECT_TRUE(CanMove()) << scale;
+  }
+}
+
 TEST_F(PauseTest, AnAdHoldsThePlayerUntilItEndsOrFailsToShow) {
   LocalServices& ads = LocalServices::Current();
   AdNetworkClient& client = SceneObject::Create("Ads").Add<AdNetworkClient>();

@@ -18,9 +18,11 @@ void PauseManager::PlayApplication() {
   Start(ResumeSoon());
 }
 
+// Real seconds: the player lives on real time, and would stand frozen for long in slow motion, or for ever at a time
+// scale of 0.
 Routine PauseManager::ResumeSoon() {
   constexpr float kDelay = 0.2f;
-  co_await Seconds(kDelay);
+  co_await RealSeconds(kDelay);
   if (pos) Object().SetPosition(*pos);
   Release();
 }
