@@ -100,6 +100,7 @@ void BuildMainMenu(Scene& scene) {
   LInkButton& link = licence.Object().Add<LInkButton>();
   licence.Clicked.Listen(link, [&link] { link.OpenLink("https://www.apache.org/licenses/LICENSE-2.0"); });
   if (!application::IsMobile()) AddQuitButton(canvas);
+  AddPreferencesNotice(canvas);
   SceneObject& dialog = AddSettings(canvas);
   settings.Clicked.Listen(dialog, [&dialog] { dialog.SetActive(true); });
 }
