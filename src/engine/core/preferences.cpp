@@ -23,6 +23,7 @@ struct Store {
   std::optional<double> unsavedSince;  // of a change not yet handed to the storage
   bool writing = false;                // handed over, and not known to have landed
   std::optional<double> retryAt;       // after a failed save
+  bool lastFailed = false;
   bool warnedOfWriting = false;
   unsigned untold = 0, told = 0;  // a bit for each kind of trouble
 };
@@ -139,10 +140,10 @@ void CheckWriting() {
   if (progress == Storage::Progress::Busy) return;
   store->writing = false;
   if (progress == Storage::Progress::Idle) {
-    if (store->retryAt) log::Info("The preferences are saved again");
-    store->retryAt.reset();
+    if (std::exchange(store->lastFailed, false)) log::Info("The preferences are saved again");
     return;
   }
+  store->lastFailed = true;
   store->retryAt = clocks::PreciseRealNow() + kRetryDelay;
   Report(Trouble::Unwritable);
   if (!std::exchange(store->warnedOfWriting, true)) {
