@@ -39,7 +39,8 @@ class DataFolderTest : public WorldTest {
 // Whoever can write to the data folder may plant a link at any name that saving uses, aimed at a file of the
 // player's elsewhere. Not one is followed, moved or replaced.
 TEST_F(DataFolderTest, LinksPlantedInTheFolderAreLeftAlone) {
-  for (const char* name : {"preferences.json.new", "preferences.json.damaged-1", "preferences.lock"}) {
+  for (const char* name :
+       {"preferences.json.new", "preferences.json.draft-AbC123", "preferences.json.damaged-1", "preferences.lock"}) {
     fs::remove_all(folder);
     fs::create_directories(folder);
     const fs::path victim = elsewhere / "victim", planted = folder / name;
