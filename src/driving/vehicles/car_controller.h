@@ -3,6 +3,7 @@
 #include "driving/vehicles/car_config.h"
 #include "driving/vehicles/car_control.h"
 #include "driving/vehicles/vehicle_controller.h"
+#include "sandbox/elements/flammable.h"
 
 namespace game {
 
@@ -13,7 +14,7 @@ class TrailerController;
 
 // A car: an engine, a gearbox, brakes and steering between a driver and the wheels. It can also tow and burn. The
 // engine, the transmission, the steering and the fire each have a source file of their own beside this one.
-class CarController : public Drosk::VehicleController {
+class CarController : public Drosk::VehicleController, public Flammable {
  public:
   using EngineConfig = game::EngineConfig;
   using SteerConfig = game::SteerConfig;
@@ -41,7 +42,6 @@ class CarController : public Drosk::VehicleController {
 
   bool burnable = false;  // whether fire lowers its health
   float health = 100;
-  Ref<SceneObject> fireFx;  // inactive; its first child is the steam
   Ref<CarExplosion> carExplosion;
 
   // Who drives. Without a driver, or while control is blocked, the car coasts.
@@ -72,9 +72,6 @@ class CarController : public Drosk::VehicleController {
   Ref<TrailerController> NearestTrailer;
   Ref<TrailerController> ConnectedTrailer;
 
-  float burnHp = 50;  // touches of flame left before it catches fire
-  bool burned = false;
-
   int CurrentGear() const { return _CurrentGear; }
   void SetCurrentGear(int gear);
   int CurrentGearIndex() const { return _CurrentGear - kReverse; }
@@ -96,11 +93,6 @@ class CarController : public Drosk::VehicleController {
   // Drops the coupled trailer, or else couples the one in reach.
   virtual void TryConnectDisconnectTrailer();
   void SetActivePlayerModel(bool active);
-
-  // One touch of flame.
-  void Burn();
-  // Fails beside a fire patch.
-  bool PutOutFire();
 
  protected:
   void WhenCreated() override;
@@ -139,7 +131,7 @@ class CarController : public Drosk::VehicleController {
   void HelpAngularVelocity();
   void SpinInBurnout();
 
-  Routine Burning();
+  void TakeFire() override;
 
   float MaxMotorTorque = 0;  // of one drive wheel
   float CutOffTimer = 0;
@@ -149,9 +141,6 @@ class CarController : public Drosk::VehicleController {
   float PrevSteerAngle = 0;
   float SteerWheelStartXAngle = 0;
   float currentFanSpeed = 0;  // degrees a step
-  float fireWait = 0;         // seconds since it last tried to put itself out
-  Ref<SceneObject> steamFx;
-  RoutineHandle fire;
 };
 
 }  // namespace game

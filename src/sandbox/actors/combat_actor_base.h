@@ -4,7 +4,7 @@
 
 #include "app/game.h"
 #include "sandbox/actors/type_of_actor.h"
-#include "sandbox/elements/burning.h"
+#include "sandbox/elements/flammable.h"
 
 namespace engine {
 class Animator;
@@ -26,7 +26,7 @@ inline constexpr std::string_view kEnemyExplosionPath = "Prefabs/Effects/EnemyEx
 // Every monster, ally and enemy. It sleeps until it is woken; then it chases its target, over the navigation mesh or
 // through the air, and strikes at intervals once the target is inside its trigger volume. It also burns, takes
 // syringes, dies and can be raised again.
-class CombatActorBase : public Component {
+class CombatActorBase : public Component, public Flammable {
  public:
   static inline RunLocal<Signal<Ref<CombatActorBase>>> OnDie;
   static inline RunLocal<Signal<Ref<CombatActorBase>>> OnSpawned;  // whenever an actor is enabled
@@ -52,7 +52,6 @@ class CombatActorBase : public Component {
   Ref<Collider> fightCollider;  // the trigger volume
   Ref<Collider> interactableCollider;
   Refs<SceneObject> virusFx;
-  Ref<SceneObject> fireFx;  // its first child is the steam
   Ref<SoundSource> fireSound;
 
   // Found when it is created.
@@ -65,10 +64,8 @@ class CombatActorBase : public Component {
   bool isActive = false;  // awake
   bool isFighting = false;
   bool dead = false;
-  bool burned = false;  // on fire
   bool virused = false;
-  float attackTimer = 10;                   // seconds to the next strike
-  float burnHp = burning::kIgnitionPoints;  // ticks of fire that it can still take before it catches
+  float attackTimer = 10;  // seconds to the next strike
 
   void Activate();
   void Deactivate();
@@ -85,11 +82,6 @@ class CombatActorBase : public Component {
   void SmoothLookAt(Vec3 point);
   // One strike.
   virtual void Fight();
-
-  // One tick of fire.
-  void Burn();
-  // False while it stands in a fire patch.
-  bool PutOutFire();
 
   void Immortal();
   // Once, makes an ally an enemy or an enemy an ally.
@@ -137,8 +129,10 @@ class CombatActorBase : public Component {
   void StrikeShip();
   void PlayStrikeSound();
 
-  Routine Burning();
-  void ShowAgony();
+  void TakeFire() override;
+  // The pain of burning, unless it is getting up.
+  void WhileBurning() override;
+  void WhenPutOut() override { SetIdle(); }
   void FadeFireSound();
 
   void Collapse(bool erase);
@@ -148,11 +142,8 @@ class CombatActorBase : public Component {
   Ref<Stalker> stalker;
   Ref<CharacterController> _controller;
   Ref<Collider> deathCollider;  // a limb that an enemy has only while it is dead
-  Ref<SceneObject> steamFx;
   Ref<FightSoundsManager> fightSoundsManager;
-  RoutineHandle fire;
   std::optional<Vec3> hit;    // the latest point of the mesh that it made for
-  float fireWait = 0;         // seconds alight since it last tried to go out
   bool animFighting = false;  // the animator has been told of this fight
 };
 

@@ -11,41 +11,11 @@ constexpr float kSoundFadeRate = 5;  // per second
 
 }  // namespace
 
-void CombatActorBase::Burn() {
-  if (burnHp > 0) burnHp -= 1;
-  if (burned || burnHp > 0) return;
-  burned = true;
-  ShowAgony();
-  if (fireFx) fireFx->SetActive(true);
-  // One that was put out a moment ago is still in its wait, and carries on.
-  if (!fire.IsRunning()) fire = Start(Burning());
+void CombatActorBase::TakeFire() {
+  if (burnable) health->TakeDamage(burning::kTickDamage);
 }
 
-Routine CombatActorBase::Burning() {
-  while (burned) {
-    if (burnable) health->TakeDamage(burning::kTickDamage);
-    co_await Seconds(burning::kTickTime);
-    fireWait += burning::kTickTime;
-    if (fireWait >= burning::kBurnOutTime) {
-      if (PutOutFire()) co_return;
-      fireWait = 0;
-    }
-    ShowAgony();
-  }
-  if (fireFx) fireFx->SetActive(false);
-}
-
-bool CombatActorBase::PutOutFire() {
-  if (!burning::FiresNear(Position()).empty()) return false;
-  fireWait = 0;
-  burnHp = burning::kIgnitionPoints;
-  burned = false;
-  if (fireFx) burning::TurnToSteam(*fireFx, steamFx);
-  SetIdle();
-  return true;
-}
-
-void CombatActorBase::ShowAgony() {
+void CombatActorBase::WhileBurning() {
   if (!burnable || !anim || !fireFx || !fireFx->IsActiveSelf()) return;
   if (!IsGettingUp() && !anim->IsIn(actor_animation::kAgonyState)) anim->SetTrigger(actor_animation::kAgony);
 }

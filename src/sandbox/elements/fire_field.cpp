@@ -1,12 +1,9 @@
 #include "sandbox/elements/fire_field.h"
 
-#include "driving/vehicles/car_controller.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "player/character/character.h"
 #include "player/character/character_health.h"
-#include "sandbox/actors/combat_actor_base.h"
-#include "sandbox/elements/burnable_object.h"
 
 namespace game {
 namespace {
@@ -29,9 +26,7 @@ void FireField::WhenEnabled() {
 }
 
 void FireField::EachFrame() {
-  for (CombatActorBase& actor : Alive(combatActors)) actor.Burn();
-  for (BurnableObject& piece : Alive(burnableObjects)) piece.Burn();
-  for (CarController& car : Alive(carControllers)) car.Burn();
+  for (Flammable& thing : Alive(flammables)) thing.Burn();
 
   Object().SetLocalScale(MoveTowards(Object().LocalScale(), kOne, growSpeed * clocks::Delta()));
   if (t < lifeTime) {
@@ -42,17 +37,11 @@ void FireField::EachFrame() {
 }
 
 void FireField::WhenOverlapBegins(Collider& other) {
-  const Flammable thing = Flammable::Of(other.Object(), Flammable::Cars::ByRoot);
-  if (thing.actor) AddUnique(combatActors, thing.actor);
-  if (thing.piece) AddUnique(burnableObjects, thing.piece);
-  if (thing.car) AddUnique(carControllers, thing.car);
+  if (const Ref<Flammable> thing = Flammable::Of(other.Object(), Flammable::Cars::ByRoot)) AddUnique(flammables, thing);
 }
 
 void FireField::WhenOverlapEnds(Collider& other) {
-  const Flammable thing = Flammable::Of(other.Object(), Flammable::Cars::ByRoot);
-  Remove(combatActors, thing.actor);
-  Remove(burnableObjects, thing.piece);
-  Remove(carControllers, thing.car);
+  Remove(flammables, Flammable::Of(other.Object(), Flammable::Cars::ByRoot));
 }
 
 void FireField::WhileOverlapping(Collider& other) {
@@ -77,9 +66,7 @@ void FireField::PutOutFire() {
 }
 
 void FireField::Die() {
-  combatActors.clear();
-  burnableObjects.clear();
-  carControllers.clear();
+  flammables.clear();
   pool->BackToPool(Object());
 }
 

@@ -36,10 +36,7 @@ class FireField : public Pooled {
 
   float t = 0;  // its age
   float hp = kFullHp;
-  // What stands in it.
-  Refs<CombatActorBase> combatActors;
-  Refs<CarController> carControllers;
-  Refs<BurnableObject> burnableObjects;
+  Refs<Flammable> flammables;  // the actors, building pieces and cars that stand in it
 
   Ref<CharacterHealth> characterHealth;
   float waitATtack = 0;  // seconds that the player has stood in it since the last hurt

@@ -17,7 +17,7 @@ constexpr QueryFilter kFireAndWater{LayerMask::Of({layer::kFireField, layer::kPu
 void FlameCollision::WhenStarted() { radius = fireFlatPool->MeasureRadius(); }
 
 void FlameCollision::WhenParticlesHit(SceneObject& other) {
-  Flammable::Of(other, Flammable::Cars::ByAnyPart).Burn();
+  if (const Ref<Flammable> thing = Flammable::Of(other, Flammable::Cars::ByAnyPart)) thing->Burn();
   if (other.Layer() != layer::kGround) return;
   const std::vector<ParticleHit> hits = particleSystem->HitsOn(other);
   if (!hits.empty()) LayPatch(hits.back().point, hits.back().normal);

@@ -6,30 +6,46 @@
 
 namespace game {
 
-Flammable Flammable::Of(const SceneObject& object, Cars cars) {
-  Flammable found;
-  if (object.Layer() != layer::kGravyGunObject && object.Layer() != layer::kEnemy) return found;
+Ref<Flammable> Flammable::Of(const SceneObject& object, Cars cars) {
+  if (object.Layer() != layer::kGravyGunObject && object.Layer() != layer::kEnemy) return nullptr;
+  if (object.tag == tag::kEnemy || object.tag == tag::kAllies) return object.Get<CombatActorBase>();
+  if (object.tag == tag::kBuildings) return object.GetInParents<BurnableObject>();
+  return cars == Cars::ByRoot ? object.Get<CarController>() : object.GetInParents<CarController>();
+}
 
-  if (object.tag == tag::kEnemy || object.tag == tag::kAllies) {
-    found.actor = object.Get<CombatActorBase>();
-  } else if (object.tag == tag::kBuildings) {
-    found.piece = object.GetInParents<BurnableObject>();
-  } else {
-    found.car = cars == Cars::ByRoot ? object.Get<CarController>() : object.GetInParents<CarController>();
+void Flammable::Burn() {
+  if (burnHp > 0) burnHp -= 1;
+  if (burned || burnHp > 0) return;
+  burned = true;
+  WhileBurning();
+  if (fireFx) fireFx->SetActive(true);
+  // A fire that was put out a moment ago may still be waiting out its tick: the new one starts afresh.
+  fire.Stop();
+  fire = Owner().Start(Burning());
+}
+
+Routine Flammable::Burning() {
+  while (burned) {
+    TakeFire();
+    co_await Seconds(burning::kTickTime);
+    fireWait += burning::kTickTime;
+    if (fireWait >= burning::kBurnOutTime) {
+      if (PutOutFire()) co_return;
+      fireWait = 0;
+    }
+    WhileBurning();
   }
-  return found;
+  if (fireFx) fireFx->SetActive(false);
 }
 
-void Flammable::Burn() const {
-  if (actor) actor->Burn();
-  if (piece) piece->Burn();
-  if (car) car->Burn();
-}
-
-void Flammable::Douse() const {
-  if (actor && actor->burned) actor->PutOutFire();
-  if (piece && piece->burned) piece->PutOutFire();
-  if (car && car->burned) car->PutOutFire();
+bool Flammable::PutOutFire() {
+  if (!burning::FiresNear(Owner().Position()).empty()) return false;
+  fireWait = 0;
+  burnHp = burning::kIgnitionPoints;
+  burned = false;
+  if (fireFx) burning::TurnToSteam(*fireFx, steamFx);
+  WhenPutOut();
+  return true;
 }
 
 }  // namespace game

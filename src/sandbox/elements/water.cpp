@@ -21,7 +21,8 @@ void Water::WhenParticlesHit(SceneObject& other) {
   if (float(++i) < frequency) return;
   i = 0;
 
-  Flammable::Of(other, Flammable::Cars::ByAnyPart).Douse();
+  const Ref<Flammable> thing = Flammable::Of(other, Flammable::Cars::ByAnyPart);
+  if (thing && thing->burned) thing->PutOutFire();
   if (other.Layer() != layer::kGround) return;
   const std::vector<ParticleHit> hits = particleSystem->HitsOn(other);
   if (!hits.empty() && !CheckFire(hits.back().point)) MakePuddle(hits.back().point, hits.back().normal);

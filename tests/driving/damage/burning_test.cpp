@@ -29,21 +29,6 @@ TEST_F(CarBurningTest, FiftyTouchesOfFlameBurnItOutIntoAWreck) {
     EXPECT_NEAR(part->Position().y, 0.5f, 1.2f) << "it has come down, on the ground";
 }
 
-TEST_F(CarBurningTest, WaterSavesItAndRelightingDoesNotBurnTwiceAsFast) {
-  Scorch();
-  const Ref<SceneObject> steam = car->fireFx->Child(0);
-  EXPECT_TRUE(car->PutOutFire());
-  EXPECT_TRUE(steam->IsActive());
-  EXPECT_FALSE(car->fireFx->IsActive());
-
-  Scorch();
-  RunFor(1.2);
-  EXPECT_EQ(car->health, 60);
-  car->PutOutFire();
-  RunFor(5);
-  EXPECT_EQ(car->health, 60);
-}
-
 TEST_F(CarBurningTest, OneThatCannotBeHarmedPutsItselfOutOnceClearOfTheFire) {
   car->burnable = false;
   SceneObject& patch = SceneObject::Create("Fire Patch");

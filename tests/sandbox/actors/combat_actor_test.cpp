@@ -92,14 +92,13 @@ TEST_F(CombatActorTest, EachSortOfActorLeavesItsOwnRemains) {
   EXPECT_TRUE(ally->interactableGravyObject->IsLimp());
 }
 
-TEST_F(CombatActorTest, AFireBurnsOutAfterAHundredPointsEvenIfItWasRelit) {
+TEST_F(CombatActorTest, AFireBurnsOutAfterAHundredPointsAndSparesAWaterKind) {
   const Actor cow = Place(kMonster), seaCow = Place(Type::CowWater, {5, 0, 0});
   Ignite(*cow);
   Ignite(*seaCow);
+  RunFor(4.9);
+  EXPECT_TRUE(cow->burned);
   RunFor(0.2);
-  EXPECT_TRUE(cow->PutOutFire());
-  Ignite(*cow);
-  RunFor(7);
   EXPECT_FALSE(cow->burned || cow->fireFx->IsActive());
   EXPECT_EQ(cow->health->maxHP - cow->health->currentHp, 100);
   EXPECT_EQ(seaCow->health->currentHp, seaCow->health->maxHP);

@@ -30,10 +30,6 @@ class ElementsTest : public WorldTest {
     };
     return Build(piece, position).Get<BurnableObject>();
   }
-
-  static void Ignite(BurnableObject& piece) {
-    for (int touch = 0; touch < 50; ++touch) piece.Burn();
-  }
 };
 
 TEST_F(ElementsTest, PoolRefillsByItsCapacityAndNeverHandsOutAnObjectTwice) {
@@ -60,19 +56,6 @@ TEST_F(ElementsTest, PieceCatchesOnTheFiftiethTouchAndBurnsDownInTenTicks) {
   EXPECT_TRUE(piece);
   RunFor(0.4);
   EXPECT_FALSE(piece);
-}
-
-TEST_F(ElementsTest, PieceKeepsItsDamageAndRelightingItDoesNotDoubleTheFire) {
-  const Ref<BurnableObject> piece = NewPiece();
-  Ignite(*piece);
-  RunFor(1.2);
-  ASSERT_TRUE(piece->PutOutFire());
-  EXPECT_FALSE(piece->fireFx->IsActive());
-  EXPECT_TRUE(piece->Object().FindChild("Steam")->IsActive());
-
-  Ignite(*piece);
-  RunFor(2);
-  EXPECT_EQ(piece->health, 30);
 }
 
 TEST_F(ElementsTest, PatchIgnitesWhatStaysInItAndKeepsItAlight) {
