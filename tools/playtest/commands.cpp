@@ -41,6 +41,7 @@ const std::map<std::string, void (*)(Driver&, Arguments&)> kCommands = {
     {"mouse", MoveMouse},
     {"pad", WorkPad},
     {"place", Place},
+    {"place_every_kind", PlaceEveryKind},
     {"print", Print},
     {"release", Release},
     {"screenshot", Screenshot},

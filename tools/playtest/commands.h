@@ -30,6 +30,9 @@ void Monkey(Driver& driver, Arguments& arguments);
 
 // Shortcuts into the game.
 void Spawn(Driver& driver, Arguments& arguments);
+// Picks every kind that the spawner knows, on its tab of the sandbox panel, and places it with the spawner, in rows
+// ahead of the start. It fails for a kind that has no item, or whose item places nothing.
+void PlaceEveryKind(Driver& driver, Arguments& arguments);
 void Teleport(Driver& driver, Arguments& arguments);
 void Look(Driver& driver, Arguments& arguments);
 void Equip(Driver& driver, Arguments& arguments);

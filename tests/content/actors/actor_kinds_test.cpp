@@ -33,7 +33,7 @@ TEST_F(ActorKindsTest, EveryKindStandsOnTheGroundAndHurtsAFoe) {
     for (const Actor& placed : {actor, foe}) placed->Object().Destroy();
     RunFrames();
   }
-  EXPECT_EQ(labels.size(), 62u);
+  EXPECT_EQ(labels.size(), content::ActorKinds().size()) << "every label is its own";
 }
 
 TEST_F(ActorKindsTest, ARunnersFootStaysWhereItIsPut) {
