@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "content/actors/puppets/puppet.h"
+#include "content/catalogue/kind.h"
 #include "sandbox/actors/type_of_actor.h"
 #include "sandbox/catalogue/game_object_type.h"
 
@@ -43,6 +44,7 @@ struct ActorDesign {
   Role role = Role::Jumper;
   Color shot = kCherry;                            // of its bullets or its beam
   std::function<void(SceneObject& root)> extra{};  // adds what only this kind has
+  Lock lock = Lock::Free;
   Element element = Element::None;
   TypeOfActor side = TypeOfActor::Vrelliks;
 };

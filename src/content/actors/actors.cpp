@@ -28,11 +28,27 @@ const std::vector<ActorDesign>& Designs() {
   return designs;
 }
 
+// Each side has its tab.
+Tab TabOf(TypeOfActor side) {
+  switch (side) {
+    case TypeOfActor::Allias:
+      return Tab::Allies;
+    case TypeOfActor::Enemies:
+      return Tab::Enemies;
+    default:
+      return Tab::Monsters;
+  }
+}
+
 Kind KindOf(const ActorDesign& design) {
   const std::string name(NameOf(design.type));
   const Recipe recipe = [&design](SceneObject& root) { actors::BuildActor(root, design); };
-  return {design.type, design.label, [name, recipe]() -> SceneObject& { return Prototype(name, recipe); },
-          Portrait(name, [&design] { return design.puppet().Posed().ToMesh(); })};
+  return {.type = design.type,
+          .label = design.label,
+          .tab = TabOf(design.side),
+          .lock = design.lock,
+          .prototype = [name, recipe]() -> SceneObject& { return Prototype(name, recipe); },
+          .icon = Portrait(name, [&design] { return design.puppet().Posed().ToMesh(); })};
 }
 
 // The hips of a figure that lies with that pitch.

@@ -63,7 +63,8 @@ constexpr CarModel kModels[] = {
       .rearGrip = 1.15f,
       .travel = 0.14f,
       .bounce = 2.3f},
-     {132, 0.3f, 2400}},
+     {132, 0.3f, 2400},
+     Lock::ForAd},
     // Heavy, with a tail that likes to step out.
     {CarStock,
      "Rumbler",

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/cars/recipes/vehicle_recipe.h"
+#include "content/catalogue/kind.h"
 #include "sandbox/catalogue/game_object_type.h"
 
 namespace content {
@@ -13,6 +14,7 @@ struct CarModel {
   Livery livery;  // the one that the catalogue offers
   Handling handling;
   EngineVoice voice;
+  Lock lock = Lock::Free;
 };
 
 std::span<const CarModel> CarModels();

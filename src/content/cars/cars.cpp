@@ -53,8 +53,12 @@ Kinds CarKinds() {
   for (const CarModel& model : CarModels()) {
     const auto prototype = [type = model.type]() -> SceneObject& { return CarTemplate(type); };
     const auto mesh = [prototype] { return WholeMesh(prototype()); };
-    kinds.push_back({model.type, std::string(model.label), prototype,
-                     Portrait(std::string(NameOf(model.type)), mesh, {18, 228, 0})});
+    kinds.push_back({.type = model.type,
+                     .label = std::string(model.label),
+                     .tab = Tab::Vehicles,
+                     .lock = model.lock,
+                     .prototype = prototype,
+                     .icon = Portrait(std::string(NameOf(model.type)), mesh, {18, 228, 0})});
   }
   return kinds;
 }

@@ -82,6 +82,8 @@ Kind AsKind(Placeable description, Mobility mobility) {
   };
   return {.type = thing->type,
           .label = thing->label,
+          .tab = Tab::Buildings,
+          .lock = thing->lock,
           .prototype = [name, recipe]() -> SceneObject& { return Prototype(name, recipe); },
           .icon = Portrait(
               name, [thing] { return Whole(*thing).ToMesh(); }, kIconView)};

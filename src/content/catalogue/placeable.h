@@ -33,9 +33,11 @@ struct Placeable {
   float mass = 150;
   bool metal = false;                  // decides how it sounds
   std::optional<Vec3> centerOfMass{};  // low down, for what would otherwise topple at a touch
+  Lock lock = Lock::Free;
 };
 
-// A piece stays where it is put: it is fixed until it is grabbed, and again once it has landed or been frozen.
+// Both are on the Buildings tab. A piece stays where it is put: it is fixed until it is grabbed, and again once it has
+// landed or been frozen.
 Kind AsPiece(Placeable piece);
 // A prop is always loose.
 Kind AsProp(Placeable prop);

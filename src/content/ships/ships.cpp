@@ -175,10 +175,12 @@ void BuildTurret(SceneObject& turret) {
   vehicle._objectsToDeactive = {AddVacancyArrow(yoke)};
 }
 
-Kind AsKind(GameObjectType type, std::string label, void (*build)(SceneObject&), Model (*whole)()) {
+Kind AsKind(GameObjectType type, std::string label, Lock lock, void (*build)(SceneObject&), Model (*whole)()) {
   const std::string name(NameOf(type));
   return {.type = type,
           .label = std::move(label),
+          .tab = Tab::Vehicles,
+          .lock = lock,
           .prototype = [name, build]() -> SceneObject& { return Prototype(name, build); },
           .icon = Portrait(
               name, [whole] { return whole().ToMesh(); }, kIconView)};
@@ -187,11 +189,11 @@ Kind AsKind(GameObjectType type, std::string label, void (*build)(SceneObject&),
 }  // namespace
 
 Kinds ShipKinds() {
-  return {AsKind(GameObjectType::SpaceShip_0, "Star Hopper", BuildSpaceship,
+  return {AsKind(GameObjectType::SpaceShip_0, "Star Hopper", Lock::ForAd, BuildSpaceship,
                  [] {
                    return Model{ShipHull(), ShipCanopy(), ShipLamps()};
                  }),
-          AsKind(GameObjectType::Turret_0, "Beam Turret", BuildTurret, [] {
+          AsKind(GameObjectType::Turret_0, "Beam Turret", Lock::Free, BuildTurret, [] {
             return Model{TurretBase(), TurretYoke(), (TurretGun() + TurretCoils()).At(kTrunnion)};
           })};
 }

@@ -31,13 +31,17 @@ struct TankDesign {
   float topSpeed;  // km/h
   float health;
   Cannon cannon;
+  Lock lock = Lock::Free;
 };
 
+// clang-format off
 constexpr TankDesign kDesigns[] = {
     {GameObjectType::T72, "Bulldog", Bulldog, 6000, 20, 800, {.reloadTime = 0.6f, .calibre = 1}},
-    {GameObjectType::Hastrel, "Anvil", Anvil, 8000, 19, 1200, {.reloadTime = 0.9f, .calibre = 1.5f, .traverse = 60}},
+    {GameObjectType::Hastrel, "Anvil", Anvil, 8000, 19, 1200, {.reloadTime = 0.9f, .calibre = 1.5f, .traverse = 60},
+     Lock::ForAd},
     {GameObjectType::Quenlot, "Skitter", Skitter, 4200, 23, 500, {.reloadTime = 0.17f, .calibre = 0.5f}},
 };
+// clang-format on
 
 // It brings the mine's blast with it.
 void BuildTornTrack(SceneObject& track) {
@@ -115,7 +119,12 @@ Kinds TankKinds() {
       return Prototype(name, [&design](SceneObject& root) { BuildTank(root, design); });
     };
     const auto mesh = [&design] { return WholeMesh(design.body()); };
-    kinds.push_back({design.type, design.label, prototype, Portrait(name, mesh, {18, 228, 0})});
+    kinds.push_back({.type = design.type,
+                     .label = design.label,
+                     .tab = Tab::Vehicles,
+                     .lock = design.lock,
+                     .prototype = prototype,
+                     .icon = Portrait(name, mesh, {18, 228, 0})});
   }
   return kinds;
 }

@@ -5,23 +5,11 @@
 namespace game {
 namespace {
 
-// clang-format off
-constexpr std::string_view kNames[] = {
-  "None", "Vexlor", "Banana", "Pirrow", "Tamsk", "Kelvir", "Pigeon", "Damuze", "Wobbet", "Felsk", "Norrip", "Cow",
-  "Hesmor", "Quabbel", "Zint", "Lumbrix", "Yarrowick", "Bluvvin", "VexlorFire", "BananaWater", "PirrowFire",
-  "TamskWater", "KelvirFire", "PigeonWater", "DamuzeFire", "WobbetFire", "FelskWater", "NorripFire", "CowWater",
-  "HesmorWater", "QuabbelWater", "ZintFire", "LumbrixFire", "YarrowickWater", "BluvvinFire", "CarDrag", "CarDirt",
-  "CarRace", "CarStock", "CarTruck", "CarBike", "AirBoard", "T72", "Hastrel", "Quenlot", "Caperon", "CameraMan",
-  "Speakerman", "TitanSpeakerman", "TVMan", "TitanTVMan", "TVWomen", "SuperTitan", "TVLeady", "SpiderSpeaker",
-  "ToiletDriver", "Vantus", "TV5", "GToilet", "ScientistToilet", "SimpleToilet", "ToiletCrab", "ToiletHelicopter",
-  "ToiletGrizzard", "ToiletWoman", "FlameThrowe", "Octopus", "Stallker", "ToiletSaw", "ToiletBuzzSaw", "ToiletSkull",
-  "BaseWall", "BalconyRailing", "BaseFloor", "BasePillar", "BaseStairs", "BaseStairsBig", "BaseWallDoor",
-  "BaseWindow", "BaseWallWindowLow", "Door", "MetalFence", "SkylightSideRoof", "BlockPillar", "GlassDoorDouble",
-  "WallWindowGrid", "Tree", "CafeTableLarge", "CafeTurf", "ClothesShelfLarge", "Dumptser", "ShopChair", "ShopDesk",
-  "StreetLight", "StreetLightDouble", "Pallets", "BackingLong", "SpaceShip_0", "Turret_0", "SpeakerWoman", "UFO",
-};
-// clang-format on
-static_assert(std::size(kNames) == kGameObjectTypeCount);
+#define GAME_OBJECT_TYPE(name) #name,
+constexpr std::string_view kNames[] = {GAME_OBJECT_TYPES(GAME_OBJECT_TYPE)};
+#undef GAME_OBJECT_TYPE
+// The values are numbered as they always were: a new kind goes after the last.
+static_assert(static_cast<int>(GameObjectType::UFO) == 100);
 
 }  // namespace
 

@@ -291,20 +291,24 @@ std::vector<ActorDesign> Allies() {
   using Type = GameObjectType;
   using enum Timbre;
   using enum Role;
+  // clang-format off
   return {
       {Type::Caperon, "Captain Acorn", CaptainAcorn, {220, 25, 0.8f, 5}, {Shout, 165}, Hero},
       {Type::CameraMan, "Postie", Postie, {110, 14, 0.9f, 4.8f}, {Shout, 190}, Brawler, {}, AddLooseParcel},
       {Type::Speakerman, "Tin Drummer", TinDrummer, {110, 10, 0.6f, 4.2f}, {Clank, 230}, Brawler},
       {Type::TitanSpeakerman, "Big Belfry", BigBelfry, {800, 55, 1.5f, 3.8f}, {Clank, 82}, Brawler, {}, AddDrone},
       {Type::TVMan, "Chef Skillet", ChefSkillet, {160, 20, 1.1f, 3.8f}, {Shout, 125}, Brawler},
-      {Type::TitanTVMan, "Patch Bear", PatchBear, {900, 40, 1.2f, 3.8f}, {Growl, 72}, Brawler, {}, AddDrone},
+      {Type::TitanTVMan, "Patch Bear", PatchBear, {900, 40, 1.2f, 3.8f}, {Growl, 72}, Brawler, {}, AddDrone,
+       Lock::ForAd},
       {Type::TVWomen, "Dame Lance", DameLance, {190, 22, 1, 4.4f}, {Shout, 290}, Brawler},
-      {Type::SuperTitan, "Lighthouse", Lighthouse, {1000, 0.3f, 1, 3.4f}, {Bleat, 62}, Laser, kPlasma, AddDrone},
+      {Type::SuperTitan, "Lighthouse", Lighthouse, {1000, 0.3f, 1, 3.4f}, {Bleat, 62}, Laser, kPlasma, AddDrone,
+       Lock::ForAd},
       {Type::TVLeady, "Granny Pin", GrannyPin, {100, 26, 1.1f, 3.6f}, {Bleat, 360}, Brawler},
       {Type::SpiderSpeaker, "Ladybird", Ladybird, {140, 12, 0.8f, 4.4f}, {Squeak, 480}, Brawler},
       {Type::TV5, "Biscuit", Biscuit, {100, 13, 0.7f, 5.8f}, {Growl, 240}, Brawler},
       {Type::SpeakerWoman, "Deep Diver", DeepDiver, {240, 30, 1.4f, 3.4f}, {Squeak, 170}, Brawler},
   };
+  // clang-format on
 }
 
 }  // namespace content::actors

@@ -379,7 +379,7 @@ std::vector<ActorDesign> Enemies() {
   return {
       {Type::ToiletDriver, "Grease Walrus", GreaseWalrus, {180, 18, 1.1f, 4.4f}, {Growl, 130}},
       {Type::Vantus, "Cone Goblin", ConeGoblin, {70, 9, 0.7f, 4.8f}, {Squeak, 380}},
-      {Type::GToilet, "Baron Glare", BaronGlare, {600, 0.2f, 1, 3.2f}, {Shout, 88}, Laser, kCherry},
+      {Type::GToilet, "Baron Glare", BaronGlare, {600, 0.2f, 1, 3.2f}, {Shout, 88}, Laser, kCherry, {}, Lock::ForAd},
       {Type::ScientistToilet, "Doctor Fizz", DoctorFizz, {100, 10, 2.6f, 3.2f}, {Squeak, 270}, Shooter, kLime},
       {Type::SimpleToilet, "Bin Bandit", BinBandit, {100, 10, 0.9f, 4.2f}, {Clank, 300}, Jumper, {}, markAsPlainest},
       {Type::ToiletCrab, "Scrap Scorpion", ScrapScorpion, {170, 17, 1, 4}, {Clank, 180}},
@@ -392,7 +392,7 @@ std::vector<ActorDesign> Enemies() {
       {Type::ToiletSaw, "Saw Wasp", SawWasp, {70, 9, 0.7f, 5.5f}, {Clank, 420}, Brawler},
       {Type::ToiletBuzzSaw, "Whirligig", Whirligig, {110, 14, 0.9f, 5}, {Clank, 340}, Brawler},
       {Type::ToiletSkull, "Rattlebones", Rattlebones, {90, 13, 0.8f, 4.8f}, {Clank, 200}},
-      {Type::UFO, "Saucer", Saucer, {240, 0.2f, 1, 5.5f}, {Squeak, 600}, Laser, kMagenta},
+      {Type::UFO, "Saucer", Saucer, {240, 0.2f, 1, 5.5f}, {Squeak, 600}, Laser, kMagenta, {}, Lock::ForAd},
   };
 }
 

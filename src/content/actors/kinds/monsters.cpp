@@ -72,6 +72,7 @@ struct Cousin {
   Element element;
   Coat coat;
   Model (*hat)();
+  Lock lock = Lock::Free;
 };
 
 struct Monster {
@@ -82,6 +83,7 @@ struct Monster {
   Strength strength;
   Voice voice;
   Cousin cousin;
+  Lock lock = Lock::Free;
 };
 
 std::vector<Monster> Table() {
@@ -117,11 +119,11 @@ std::vector<Monster> Table() {
     {Type::Zint, "Prickles", Cactus, {kLeaf, kBrick, kMagenta}, {120, 17, 1, 3.5f}, {Shout, 150},
      {Type::ZintFire, "Scorchthorn", Fire, {kTangerine, kCharcoal, kCherry}, Mane}},
     {Type::Lumbrix, "Munchipede", Caterpillar, {kTeal, kLemon, kMagenta}, {140, 11, 0.8f, 3.2f}, {Squeak, 250},
-     {Type::LumbrixFire, "Glow Worm", Fire, {kWine, kFlame, kLemon}, Mane}},
+     {Type::LumbrixFire, "Glow Worm", Fire, {kWine, kFlame, kLemon}, Mane, Lock::ForAd}},
     {Type::Yarrowick, "Old Stump", Stump, {kDirt, kSand, kLeaf}, {240, 20, 1.4f, 3}, {Growl, 60},
      {Type::YarrowickWater, "Driftwood", Water, {kSteel, kIce, kTeal}, Fish}},
     {Type::Bluvvin, "Tuskwool", Mammoth, {kTimber, kDirt, kSnow}, {330, 28, 1.5f, 3.4f}, {Bleat, 85},
-     {Type::BluvvinFire, "Magmoth", Fire, {kWine, kCharcoal, kSignalYellow}, Volcano}},
+     {Type::BluvvinFire, "Magmoth", Fire, {kWine, kCharcoal, kSignalYellow}, Volcano, Lock::ForAd}, Lock::ForAd},
   };
   // clang-format on
 }
@@ -138,11 +140,13 @@ std::vector<ActorDesign> Monsters() {
   std::vector<ActorDesign> designs;
   for (const Monster& row : Table()) {
     ActorDesign design{row.type, row.label, [row] { return row.puppet(row.coat); }, row.strength, row.voice};
+    design.lock = row.lock;
     designs.push_back(design);
 
     design.type = row.cousin.type;
     design.label = row.cousin.label;
     design.element = row.cousin.element;
+    design.lock = row.cousin.lock;
     design.puppet = [row] { return Dressed(row.puppet(row.cousin.coat), row.cousin); };
     (design.element == Element::Fire ? design.strength.damage : design.strength.health) *= kCousinsToughness;
     designs.push_back(design);

@@ -11,17 +11,10 @@
 namespace content {
 namespace {
 
-using enum GameObjectType;
-
 constexpr Color kCardColor = Color::Hex(0x46557a);
 constexpr Vec2 kKindCell{140, 158};
 constexpr Vec2 kSyringeCell{288, 254};
 constexpr Vec2 kAlchemyCell{436, 516};
-
-// The showpieces, which are a reward for an ad.
-constexpr GameObjectType kAdGated[] = {Bluvvin, BluvvinFire, LumbrixFire,     CarRace,
-                                       Hastrel, SpaceShip_0, TitanTVMan,      SuperTitan,
-                                       GToilet, UFO,         GlassDoorDouble, StreetLightDouble};
 
 // A card with its hidden frame and badge. `Item` is a kind of ChooseButton.
 template <class Item>
@@ -53,7 +46,7 @@ void AddKindItems(Layout& grid, const Kinds& kinds) {
   for (const Kind& kind : kinds) {
     auto& item = AddCard<ChooseButton>(grid, fmt::format("Item {}", NameOf(kind.type)));
     item.gameObjectType = kind.type;
-    item.isAds = Contains(kAdGated, kind.type);
+    item.isAds = kind.lock == Lock::ForAd;
     item.frame->SetActive(kind.type == GameObjectManager::kFirstChoice);
 
     Image& icon = AddImage(item.Object(), "Picture", Filling(10, 32, 10, 6), kind.icon);

@@ -14,20 +14,9 @@ constexpr float kMargin = 22;
 constexpr float kHeaderHeight = 104;
 constexpr Vec2 kTabSize{226, 70};
 
-enum class Shelf { Monsters, Vehicles, Allies, Enemies, Buildings };
-
-Shelf ShelfOf(GameObjectType type) {
-  using enum GameObjectType;
-  if (type <= BluvvinFire) return Shelf::Monsters;
-  if (type <= Quenlot || type == SpaceShip_0 || type == Turret_0) return Shelf::Vehicles;
-  if (type <= SpiderSpeaker || type == TV5 || type == SpeakerWoman) return Shelf::Allies;
-  if (type <= ToiletSkull || type == UFO) return Shelf::Enemies;
-  return Shelf::Buildings;
-}
-
-Kinds KindsOn(Shelf shelf) {
+Kinds KindsOn(Tab tab) {
   Kinds kinds = Catalogue();
-  std::erase_if(kinds, [shelf](const Kind& kind) { return ShelfOf(kind.type) != shelf; });
+  std::erase_if(kinds, [tab](const Kind& kind) { return kind.tab != tab; });
   return kinds;
 }
 
@@ -56,13 +45,13 @@ void AddTabs(SceneObject& board, MainSandboxPanel& panel) {
 
   TabMaker tabs{column, view};
   AddKindItems(tabs.Add("Vrelliks", "Monsters", icons::Monster(), panel.vrellikButton, panel.vrellik),
-               KindsOn(Shelf::Monsters));
-  AddKindItems(tabs.Add("Allias", "Allies", icons::Shield(), panel.alliesButton, panel.allies), KindsOn(Shelf::Allies));
+               KindsOn(Tab::Monsters));
+  AddKindItems(tabs.Add("Allias", "Allies", icons::Shield(), panel.alliesButton, panel.allies), KindsOn(Tab::Allies));
   AddKindItems(tabs.Add("Enemies", "Enemies", icons::Skull(), panel.toiletButton, panel.toilets),
-               KindsOn(Shelf::Enemies));
-  AddKindItems(tabs.Add("Cars", "Vehicles", icons::Car(), panel.carButton, panel.car), KindsOn(Shelf::Vehicles));
+               KindsOn(Tab::Enemies));
+  AddKindItems(tabs.Add("Cars", "Vehicles", icons::Car(), panel.carButton, panel.car), KindsOn(Tab::Vehicles));
   AddKindItems(tabs.Add("Buildings", "Building", icons::House(), panel.buildingsButton, panel.buildings),
-               KindsOn(Shelf::Buildings));
+               KindsOn(Tab::Buildings));
   AddSyringeItems(tabs.Add("Syringes", "Syringes", icons::SyringeShell(), panel.syringesButton, panel.syringes));
   AddAlchemyItems(tabs.Add("Alchemy", "Alchemy", icons::Flask(), panel.alchemyButton, panel.alchemy));
 }
