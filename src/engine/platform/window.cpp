@@ -112,8 +112,11 @@ Window::Window(const WindowSettings& settings) : native(std::make_unique<Native>
 
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                        (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  native->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    settings.width, settings.height, flags);
+  // A full screen is asked of the window manager, and where there is none (a kiosk) the window must already cover the
+  // display, or the picture is drawn for the display and shown in a window of the size asked.
+  SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width, settings.height};
+  if (settings.fullscreen && SDL_GetDisplayBounds(0, &place) != 0) Fail("Cannot find the display's size");
+  native->window = SDL_CreateWindow(settings.title.c_str(), place.x, place.y, place.w, place.h, flags);
   if (!native->window) Fail("Cannot open a window");
   native->context = SDL_GL_CreateContext(native->window);
   if (!native->context) Fail("OpenGL ES 3.0 is not available");
