@@ -30,6 +30,13 @@ void CameraLook::AfterMovement() {
   }
 }
 
+void CameraLook::Face(float yaw) {
+  rotationCharacter = Euler(0, yaw, 0);
+  rotationCamera = Quat{};
+  if (playerCharacter) playerCharacter->Object().SetRotation(rotationCharacter);
+  Object().SetLocalRotation(rotationCamera);
+}
+
 // Added and limited as an angle, so that no swipe is fast enough to come round the other side.
 Quat CameraLook::Pitched(Quat rotation, float degrees) const {
   const float pitch = DeltaAngle(0, 2 * std::atan2(rotation.x, rotation.w) * kRadToDeg);

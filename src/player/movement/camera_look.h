@@ -20,6 +20,9 @@ class CameraLook : public Component {
   float interpolationSpeed = 25;
   Ref<Body> playerCharacterRigidbody;  // not used: it turns the character's object
 
+  // Turns the character to that heading in degrees at once, with the view level.
+  void Face(float yaw);
+
  protected:
   void WhenStarted() override;
   void AfterMovement() override;

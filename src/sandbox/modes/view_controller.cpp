@@ -8,6 +8,7 @@
 #include "player/character/character.h"
 #include "player/character/character_health.h"
 #include "player/character/character_target_ray.h"
+#include "player/movement/camera_look.h"
 #include "sandbox/modes/car_enter_trigger.h"
 #include "sandbox/modes/in_car_button.h"
 #include "sandbox/panel/main_ui_manager.h"
@@ -30,6 +31,18 @@ Vec3 ClearExit(const CarController& car, Vec3 exit) {
   const QueryFilter scenery{LayerMask::Of({layer::kGround, layer::kGravyGunObject}), Triggers::Ignore};
   const auto hits = physics::CastRayAll({box.center, exit - box.center}, Distance(box.center, exit), scenery);
   return std::ranges::any_of(hits, blocks) ? box.center + kUp * (box.extents.y + kClearance) : exit;
+}
+
+constexpr float kSteepest = 0.99f;  // the sine of the steepest pitch whose forward still tells a heading
+
+// The heading in degrees of the way that a vehicle faces, or of the gun that a turret points.
+float HeadingOf(const SceneObject& vehicle) {
+  const Ref<Turret_Vehicle> turret = vehicle.Get<Turret_Vehicle>();
+  const SceneObject& facing = turret && turret->_horizontalRotor ? *turret->_horizontalRotor : vehicle;
+  const Vec3 forward = facing.Forward();
+  // A ship that points straight up or down faces the way that its belly or back does.
+  const Vec3 level = std::abs(forward.y) < kSteepest ? forward : facing.Up() * -forward.y;
+  return std::atan2(level.x, level.z) * kRadToDeg;
 }
 
 }  // namespace
@@ -115,7 +128,10 @@ void ViewController::LeaveCar() {
 void ViewController::StepOutOf(SceneObject& vehicle) {
   const Vec3 exit = vehicle.GetInChildren<CarEnterTrigger>(Search::WithInactive)->ExitPosition();
   const Ref<CarController> car = vehicle.Get<CarController>();
-  Character::Instance()->Object().SetPosition(car ? ClearExit(*car, exit) : exit);
+  Character& player = *Character::Instance();
+  player.Object().SetPosition(car ? ClearExit(*car, exit) : exit);
+  // The player steps out looking the way that the vehicle faced, not the way that they did when they got in.
+  player.GetInChildren<CameraLook>(Search::WithInactive)->Face(HeadingOf(vehicle));
   MainUIManager::Instance()->inCarButton->Deactivate();
 }
 
