@@ -1,10 +1,14 @@
 #include "sandbox/modes/in_car_button.h"
 
+#include "driving/vehicles/car_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/graphic.h"
 #include "player/character/character_health.h"
 #include "sandbox/modes/car_enter_trigger.h"
 #include "sandbox/panel/main_ui_manager.h"
+#include "sandbox/vehicles/start_ship_vehicle.h"
+#include "sandbox/vehicles/turret_vehicle.h"
 
 namespace game {
 
@@ -15,7 +19,22 @@ void InCarButton::WhenCreated() {
 
 void InCarButton::Activate(Ref<CarEnterTrigger> trigger) {
   _activeCarTrigger = trigger;
+  ShowIconFor(*trigger);
   Object().SetActive(true);
+}
+
+void InCarButton::ShowIconFor(const CarEnterTrigger& trigger) {
+  if (!icon) return;
+  const Asset<Sprite>* picture = &carIcon;
+  if (trigger.GetInParents<StartShip_Vehicle>()) {
+    picture = &spaceshipIcon;
+  } else if (trigger.GetInParents<Turret_Vehicle>()) {
+    picture = &turretIcon;
+  } else if (const Ref<CarController> car = trigger.GetInParents<CarController>();
+             car && car->Object().tag == tag::kVehicles) {
+    picture = &tankIcon;
+  }
+  if (*picture) icon->sprite = *picture;
 }
 
 void InCarButton::Deactivate() {

@@ -4,16 +4,21 @@
 
 namespace engine {
 class Button;
-}
+class Image;
+struct Sprite;
+}  // namespace engine
 
 namespace game {
 
 class CarEnterTrigger;
 class CarsHolder;
 
-// The HUD's enter button. It shows while the player stands at a vehicle.
+// The HUD's enter button. It shows while the player stands at a vehicle, with a picture of that kind of vehicle.
 class InCarButton : public Component {
  public:
+  Ref<Image> icon;
+  Asset<Sprite> carIcon, tankIcon, spaceshipIcon, turretIcon;
+
   // The latest CarsHolder that the player walked into.
   int currentIndex = 0;
   Ref<CarsHolder> currentCarsHolder;
@@ -27,6 +32,8 @@ class InCarButton : public Component {
   void WhenCreated() override;
 
  private:
+  void ShowIconFor(const CarEnterTrigger& trigger);
+
   Ref<Button> button;
 };
 

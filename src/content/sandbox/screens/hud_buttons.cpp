@@ -123,7 +123,13 @@ InCarButton& AddEnterButton(SceneObject& hud) {
                              .shortcuts = {"<Keyboard>/e", "<Keyboard>/enter", "<Gamepad>/leftShoulder"}});
   pad.Add<Button>();
   pad.SetActive(false);
-  return pad.Add<InCarButton>();
+  auto& button = pad.Add<InCarButton>();
+  button.icon = pad.FindInTree("Icon")->Get<Image>();
+  button.carIcon = icons::Car();
+  button.tankIcon = icons::Tank();
+  button.spaceshipIcon = icons::Spaceship();
+  button.turretIcon = icons::Turret();
+  return button;
 }
 
 }  // namespace content

@@ -105,6 +105,40 @@ Asset<Sprite> Car() {
   return sprite;
 }
 
+Asset<Sprite> Tank() {
+  static const auto sprite = Drawing()
+      .Block({0, -0.5f}, {1.9f, 0.5f}, 0.25f)
+      .Disc({-0.62f, -0.5f}, 0.14f).CutOut()
+      .Disc({0, -0.5f}, 0.14f).CutOut()
+      .Disc({0.62f, -0.5f}, 0.14f).CutOut()
+      .Block({0, -0.1f}, {1.6f, 0.3f}, 0.06f)
+      .Block({-0.15f, 0.22f}, {0.8f, 0.42f}, 0.18f)
+      .Line({{0.2f, 0.28f}, {0.95f, 0.28f}}, 0.14f)
+      .ToSprite("Tank");
+  return sprite;
+}
+
+Asset<Sprite> Spaceship() {
+  static const auto sprite = Drawing()
+      .Polygon({{0, 0.95f}, {0.28f, 0.35f}, {0.28f, -0.45f}, {-0.28f, -0.45f}, {-0.28f, 0.35f}})
+      .Polygon({{0.26f, 0.05f}, {0.85f, -0.55f}, {0.85f, -0.75f}, {0.26f, -0.5f}})
+      .Polygon({{-0.26f, 0.05f}, {-0.85f, -0.55f}, {-0.85f, -0.75f}, {-0.26f, -0.5f}})
+      .Disc({0, 0.3f}, 0.12f).CutOut()
+      .Polygon({{-0.2f, -0.55f}, {0.2f, -0.55f}, {0, -0.95f}})
+      .ToSprite("Spaceship");
+  return sprite;
+}
+
+Asset<Sprite> Turret() {
+  static const auto sprite = Drawing()
+      .Polygon({{-0.7f, -0.9f}, {0.7f, -0.9f}, {0.4f, -0.45f}, {-0.4f, -0.45f}})
+      .Block({0, -0.3f}, {0.3f, 0.4f}, 0.04f)
+      .Disc({-0.1f, 0.1f}, 0.42f)
+      .Line({{0.1f, 0.2f}, {0.9f, 0.62f}}, 0.2f)
+      .ToSprite("Turret");
+  return sprite;
+}
+
 Asset<Sprite> Shield() {
   static const auto sprite = Drawing()
       .Polygon({{0, 0.92f}, {0.76f, 0.64f}, {0.72f, -0.1f}, {0.48f, -0.56f}, {0, -0.92f}, {-0.48f, -0.56f},
