@@ -34,10 +34,20 @@ void TanksController::Shoot() { gunsController->Shoot(); }
 void TanksController::EachStep() {
   PoseWheels(leftTrack);
   PoseWheels(rightTrack);
-  // For the dashboard: a disabled car measures nothing.
-  carController->CurrentSpeed = Length(Get<Body>()->Velocity());
   m_horizontalInput = controlVehicle ? (*TanksControlls::instance)->HorizontalValue : 0;
   m_verticalInput = controlVehicle ? (*TanksControlls::instance)->VerticalValue : 0;
+  TellDashboard();
+}
+
+// A disabled car measures nothing, so the tank tells it its speed, and the gear that its tracks are in: forward or
+// reverse while they pull or it rolls, neutral at rest.
+void TanksController::TellDashboard() const {
+  constexpr float kRest = 0.5f;  // m/s
+  const Vec3 velocity = rb->Velocity();
+  carController->CurrentSpeed = Length(velocity);
+  const float way = m_verticalInput != 0 ? m_verticalInput : Dot(velocity, Object().Forward());
+  const bool atRest = m_verticalInput == 0 && std::abs(way) < kRest;
+  carController->SetCurrentGear(atRest ? CarController::kNeutral : way > 0 ? 1 : CarController::kReverse);
 }
 
 void TanksController::EachFrame() {

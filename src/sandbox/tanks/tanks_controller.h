@@ -39,6 +39,7 @@ class TanksController : public Tank {
 
  private:
   void FollowShootButton();
+  void TellDashboard() const;
   void Drive();
   void DriveTrack(const Track& track, Renderer& tread) const;
 
