@@ -5,6 +5,7 @@
 #include "engine/ui/controls.h"
 #include "player/character/character.h"
 #include "player/character/character_health.h"
+#include "player/movement/camera_look.h"
 #include "sandbox/actors/combat_actor_base.h"
 #include "sandbox/panel/main_ui_manager.h"
 #include "sandbox/tools/equip.h"
@@ -24,6 +25,8 @@ void RevivePlayer() {
   Character& player = *Character::Instance();
   if (player.Position().y < CharacterHealth::kFallOutHeight) player.MoveToSpawnPoint();
   player.Object().SetActive(true);
+  // Back on their feet, looking ahead, whatever the view was when they fell.
+  player.GetInChildren<CameraLook>(Search::WithInactive)->Face(player.Object().Angles().y);
   // Its own health: a car has one too.
   CharacterHealth& health = *player.Get<CharacterHealth>();
   health.SetHp(kRespawnHp);
