@@ -1,6 +1,8 @@
 #include "altcontroller/controls/touch_field.h"
 
 #include "engine/input/input.h"
+#include "engine/input/input_events.h"
+#include "engine/platform/application.h"
 #include "engine/ui/controls.h"
 #include "player/simple/shooting_button.h"
 
@@ -31,10 +33,22 @@ Vec2 TouchField::PointerPosition() const {
   return touch != touches.end() ? touch->position : input::MousePosition();
 }
 
+void TouchFieldDriver::WhenEnabled() {
+  if (!application::IsMobile()) input::SetCursor({.locked = true, .visible = false});
+}
+
+void TouchFieldDriver::WhenDisabled() { input::SetCursor({}); }
+
+// The mouse moves by the frame, and the field by the step: what a frame without a step moved waits for the next one.
+void TouchFieldDriver::EachFrame() {
+  if (input::IsCursorCaptured()) mouseMoved += input::MouseDelta() * mouseScale;
+}
+
 void TouchFieldDriver::EachStep() {
+  const Vec2 moved = std::exchange(mouseMoved, {});
   if (FocusScope::IsAnyOpen()) return;
   const Vec2 stick = input::ReadVector("<Gamepad>/rightStick");
-  *TouchField::touchDist += stick * Length(stick) * stickSpeed * clocks::Delta();
+  *TouchField::touchDist += moved + stick * Length(stick) * stickSpeed * clocks::Delta();
 }
 
 }  // namespace game

@@ -30,13 +30,21 @@ class TouchField : public Component, public PressHandler {
   bool isPressed = false;
 };
 
-// Lets the gamepad's right stick drag the TouchField. Add it after the field.
+// Lets the mouse and the gamepad's right stick drag the TouchField. Add it after the field. On a desktop the mouse is
+// captured for as long as this runs, and looks without a button held; on a phone a finger drags the field itself.
 class TouchFieldDriver : public Component {
  public:
+  float mouseScale = 0.66f;   // pixels of drag for a pixel of the mouse's movement
   Vec2 stickSpeed{900, 600};  // pixels a second, at full tilt
 
  protected:
+  void WhenEnabled() override;
+  void WhenDisabled() override;
+  void EachFrame() override;
   void EachStep() override;
+
+ private:
+  Vec2 mouseMoved;  // since the latest step
 };
 
 }  // namespace game

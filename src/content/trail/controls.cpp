@@ -99,10 +99,7 @@ Signal<>& AddAction(SceneObject& canvas, std::string name, Vec2 offset, float si
 }
 
 void AddActions(SceneObject& canvas, SceneObject& walker) {
-  SceneObject& fire = AddFirePad(canvas);
-  fire.Add<ShootingButton>();
-  // The cursor is free here, so the mouse's button is taken.
-  fire.Get<Shortcut>()->controls = {"<Keyboard>/f", "<Gamepad>/rightTrigger"};
+  AddFirePad(canvas).Add<ShootingButton>();
 
   AddAction(canvas, "Jump", {-80, 76}, application::IsMobile() ? 112 : 96,
             {.icon = icons::Jump(), .shortcuts = {"<Keyboard>/space", "<Gamepad>/buttonSouth"}})

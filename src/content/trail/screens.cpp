@@ -68,12 +68,14 @@ void AddDeathScreen(SceneObject& canvas) {
   AddText(verdict, "Title", At(Align::Center, {0, 45}, {900, 90}), "End of the trail", {.size = 68, .bold = true});
   AddText(verdict, "Advice", At(Align::Center, {0, -20}, {900, 40}), "Keep off the embers, and stay on the bridge",
           {.size = 26, .color = kRose});
-  AddButton(veil, "Restart", At(Align::Center, {0, -125}, {360, 92}),
-            {.label = "Start over",
-             .icon = icons::Reload(),
-             .color = kTangerine,
-             .shortcuts = {"<Keyboard>/enter", "<Gamepad>/buttonNorth"}})
-      .Clicked.Listen(screen.Add<DeathScreen>(), &DeathScreen::RestartGame);
+  Button& restart = AddButton(veil, "Restart", At(Align::Center, {0, -125}, {360, 92}),
+                              {.label = "Start over",
+                               .icon = icons::Reload(),
+                               .color = kTangerine,
+                               .shortcuts = {"<Keyboard>/enter", "<Gamepad>/buttonNorth"}});
+  restart.Clicked.Listen(screen.Add<DeathScreen>(), &DeathScreen::RestartGame);
+  // The cursor comes free to press it.
+  veil.Add<FocusScope>().first = restart;
 }
 
 // Gives the place for its control.
@@ -81,6 +83,25 @@ Place AddSettingRow(SceneObject& panel, int row, const std::string& label, float
   const float y = -kDialogTitleHeight - 38 - 68.f * row;
   AddText(panel, "Label", At(Align::TopLeft, {200, y}, {320, 58}), label, {.size = 26, .align = Align::Left});
   return At(Align::TopRight, {-40 - width / 2, y}, {width, 58});
+}
+
+constexpr std::pair<const char*, const char*> kKeys[] = {
+    {"W A S D", "Walk"}, {"Mouse", "Look"}, {"Left button", "Fire"}, {"Shift", "Run"},          {"Space", "Jump"},
+    {"Ctrl", "Crouch"},  {"R", "Reload"},   {"1  2", "Pick a gun"},  {"Tab", "These settings"}, {"Esc", "Menu"},
+};
+
+// Two columns of keys and what they do, from the top edge `y` down.
+void AddKeyTable(SceneObject& panel, float y) {
+  constexpr float kRow = 36, kColumn = 340;
+  const int perColumn = (Count(kKeys) + 1) / 2;
+  for (int i = 0; i < Count(kKeys); ++i) {
+    const float x = -kColumn / 2 + kColumn * static_cast<float>(i / perColumn);
+    const float top = y - 10 - kRow * static_cast<float>(i % perColumn);
+    AddText(panel, "Keys", At(Align::Top, {x - 82, top}, {150, kRow}), kKeys[i].first,
+            {.size = 21, .color = kAccent, .align = Align::Right, .bold = true});
+    AddText(panel, "Meaning", At(Align::Top, {x + 92, top}, {150, kRow}), kKeys[i].second,
+            {.size = 21, .align = Align::Left});
+  }
 }
 
 void AddSettings(SceneObject& canvas, SceneObject& walker, Pelvrin::Joystick& stick) {
@@ -91,7 +112,8 @@ void AddSettings(SceneObject& canvas, SceneObject& walker, Pelvrin::Joystick& st
   AddTopButton(canvas, "Settings", 1, {.icon = icons::Gear(), .shortcuts = {"<Keyboard>/tab", "<Gamepad>/select"}})
       .Clicked.Listen(settings, &Settings::EnableSettings);
 
-  SceneObject& panel = AddDialog(canvas, "Settings Panel", "Controls", {720, 540});
+  const bool touch = application::IsMobile();
+  SceneObject& panel = AddDialog(canvas, "Settings Panel", "Controls", touch ? Vec2{720, 540} : Vec2{760, 600});
   settings.settingsField = panel.Parent();
   settings.settingsField->SetActive(false);
   int row = 0;
@@ -108,9 +130,15 @@ void AddSettings(SceneObject& canvas, SceneObject& walker, Pelvrin::Joystick& st
   settings.sensivity = slider("Look sensitivity", &Settings::ChangeSensivity);
   settings.cameraSpeedSmoothX = slider("Turn response", &Settings::ChangeCameraSpeedSmoothX);
   settings.cameraSpeedSmoothY = slider("Tilt response", &Settings::ChangeCameraSpeedSmoothY);
-  settings.fixedJoystickState =
-      toggle("Stick stays in place", stick.fixedJoystick, &Settings::ChangeFixedJoystickState);
-  settings.fadingJoystickState = toggle("Stick fades away", stick.fadingJoystick, &Settings::ChangeFadingJoystickState);
+  // The stick is only a picture of W A S D on a desktop, where the keys are worth more than its options.
+  if (touch) {
+    settings.fixedJoystickState =
+        toggle("Stick stays in place", stick.fixedJoystick, &Settings::ChangeFixedJoystickState);
+    settings.fadingJoystickState =
+        toggle("Stick fades away", stick.fadingJoystick, &Settings::ChangeFadingJoystickState);
+  } else {
+    AddKeyTable(panel, -kDialogTitleHeight - 38 - 68.f * static_cast<float>(row));
+  }
   AddButton(panel, "Close", At(Align::Bottom, {0, 60}, {260, 68}),
             {.label = "Done",
              .color = kAccent,
@@ -130,7 +158,7 @@ void AddScreens(Scene& scene, SceneObject& walker) {
   walker.Get<PlayerStamina>()->statBar = AddGauge(canvas, "Stamina", -83.5f, icons::Bolt(), kSignalYellow);
   AddCrosshairRing(canvas);
   if (!application::IsMobile()) {
-    AddText(canvas, "Look Hint", At(Align::TopLeft, {150, -124}, {250, 24}), "Drag with the mouse to look",
+    AddText(canvas, "Keys Hint", At(Align::TopLeft, {150, -124}, {250, 24}), "Tab for the keys",
             {.size = 18, .align = Align::Left, .outlined = true});
   }
 
