@@ -6,9 +6,14 @@
 #include "player/controls/device_drivers.h"
 #include "sandbox/modes/view_controller.h"
 #include "sandbox/vehicles/rotate_ship_button.h"
+#include "sandbox/vehicles/start_ship_vehicle.h"
+#include "sandbox/vehicles/turret_vehicle.h"
 
 namespace content {
 namespace {
+
+// Degrees for a pixel of the mouse: the turret's as a tank's gun, the spaceship's as at 60 frames a second before.
+constexpr float kTurretMouseDegrees = 0.14f, kSpaceshipMouseDegrees = 0.11f;
 
 // An arrow that curls over the top, clockwise for 1 and anticlockwise for -1.
 Asset<Sprite> DrawRollIcon(float side) {
@@ -33,11 +38,14 @@ void AddRollButtons(SceneObject& hud) {
 SceneObject& AddGunnerHud(Scene& scene, std::string name, ViewController& view, WeaponType weapon) {
   SceneObject& hud = AddCanvas(scene, std::move(name));
   LookJoystick& lookArea = AddLookArea(hud);
-  // Both turn less than a walker does for the same look delta; the mouse and the stick make that up.
-  const float gain = weapon == WeaponType::Turret ? 2.4f : 1.5f;
+  // Both turn less than a walker does for the same look delta; the stick makes that up. Both turn by the delta
+  // times the frame's time, so the mouse gives a speed, and turns them as far at any frame rate.
+  const bool turret = weapon == WeaponType::Turret;
   LookDriver& driver = *lookArea.Get<LookDriver>();
-  driver.mouseScale *= gain;
-  driver.stickSpeed *= gain;
+  driver.stickSpeed *= turret ? 2.4f : 1.5f;
+  driver.mouseGivesSpeed = true;
+  driver.mouseScale = turret ? kTurretMouseDegrees / Turret_Vehicle::ROTATE_HOR_SPEED
+                             : kSpaceshipMouseDegrees / StartShip_Vehicle::ROTATION_SPEED;
   AddFireButton(lookArea, weapon);
   AddExitButton(hud, view);
   AddImage(hud, "Crosshair", Sized(Vec2(46)), icons::Target(), kWhite.WithAlpha(0.85f));

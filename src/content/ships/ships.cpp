@@ -19,6 +19,7 @@
 #include "sandbox/ragdoll/interactable_gravy_object.h"
 #include "sandbox/vehicles/camera_boom.h"
 #include "sandbox/vehicles/start_ship_vehicle.h"
+#include "sandbox/vehicles/turret_sight.h"
 #include "sandbox/vehicles/turret_vehicle.h"
 
 namespace content {
@@ -164,7 +165,8 @@ void BuildTurret(SceneObject& turret) {
   SceneObject& cradle = yoke.AddChild("Turret Cradle", kTrunnion);
   AddModel(cradle, SharedMesh("Sandbox Turret Gun", TurretGun));
   AddModel(cradle.AddChild("Coils"), SharedMesh("Sandbox Turret Coils", TurretCoils), materials::Glow());
-  SceneObject& eye = AddEye(cradle, {0, 0.95f, -1.35f});
+  SceneObject& eye = AddEye(yoke, kTrunnion + Vec3{0, 0.95f, -1.35f});
+  eye.Add<TurretSight>().cradle = cradle;
   space::AddBeam(AddSightedGun(cradle, eye),
                  {.color = palette::kMagenta, .muzzle = kTurretMuzzle, .range = 250, .width = 0.4f});
 

@@ -39,7 +39,10 @@ void LookDriver::WhenDisabled() { CountLookDriver(-1); }
 
 void LookDriver::EachFrame() {
   if (FocusScope::IsAnyOpen()) return;
-  if (input::IsCursorCaptured()) lookArea->Nudge(input::MouseDelta() * mouseScale);
+  if (input::IsCursorCaptured()) {
+    const float share = mouseGivesSpeed ? Ratio(1, clocks::Delta()) : 1;
+    lookArea->Nudge(input::MouseDelta() * mouseScale * share);
+  }
   // A squared response leaves most of the stick's travel for fine aim.
   const Vec2 stick = input::ReadVector("<Gamepad>/rightStick");
   lookArea->Nudge(stick * Length(stick) * stickSpeed * clocks::RealDelta());

@@ -29,8 +29,11 @@ class StickDriver : public Component {
 // Turns the look area on its object with the mouse or the right stick. While any of these runs, the mouse is captured.
 class LookDriver : public Component {
  public:
-  float mouseScale = 0.55f;    // canvas units for a pixel
+  float mouseScale = 0.55f;    // canvas units for a pixel, or canvas units a second for a pixel a frame
   Vec2 stickSpeed{1100, 700};  // canvas units a real second, at full tilt
+  // For a reader that turns by the delta times the frame's time, and so by less for the same movement of the mouse
+  // at a higher frame rate or in slow motion. The mouse then gives a speed, and a pixel turns as far in any frame.
+  bool mouseGivesSpeed = false;
 
   LookDriver() { callOrder = kDeviceDriverOrder; }
 
