@@ -100,9 +100,15 @@ Model EnginePods(const ShipLook& look, float length, Color color) {
 }
 
 const ShipLook& Wasp() {
-  static const ShipLook look{
-      "Wasp", WaspHull, [] { return WingLamps({5, 0, -1.3f}); }, {{-1.3f, 0, -4.3f}, {1.3f, 0, -4.3f}},
-      0.5f,   kPlasma,  {{{0, 0.2f, 0.4f}, {3.4f, 1, 4.8f}}}};
+  static const ShipLook look{"Wasp",
+                             WaspHull,
+                             [] {
+                               return WingLamps({5, 0, -1.3f});
+                             },
+                             {{-1.3f, 0, -4.3f}, {1.3f, 0, -4.3f}},
+                             0.5f,
+                             kPlasma,
+                             {{{0, 0.2f, 0.4f}, {3.4f, 1, 4.8f}}, {{0, 0, -0.4f}, {5.3f, 0.35f, 2.6f}}}};
   return look;
 }
 
@@ -115,7 +121,7 @@ const ShipLook& Heron() {
                              {{-2.2f, 0, -5.2f}, {2.2f, 0, -5.2f}},
                              0.6f,
                              kMint,
-                             {{{0, 0.2f, 0.8f}, {4, 1.1f, 6}}}};
+                             {{{0, 0.2f, 0.8f}, {4, 1.1f, 6}}, {{0, 0.2f, -1.4f}, {6.6f, 0.5f, 3.5f}}}};
   return look;
 }
 

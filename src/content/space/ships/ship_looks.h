@@ -13,7 +13,7 @@ struct ShipLook {
   std::vector<Vec3> nozzles;  // the mouths of its jets, all at the same Z
   float nozzleRadius;
   Color exhaust;
-  std::vector<Bounds> solids;
+  std::vector<Bounds> solids;  // the hull, and the wings out to their tips, so that no one on foot walks into them
 };
 
 namespace ship_looks {
