@@ -157,8 +157,11 @@ void AddTower(Scene& scene) {
   // Off the track, along which crates come tumbling.
   AddLadder(scene, {-kLadderX, 0, kTower}, 0, kHeight);
   AddLadder(scene, {kLadderX, 0, kTower + kLength}, 180, kHeight);
-  AddNoticeBoard(scene, {"Climb", "Walk into the ladder. Back onto it to go down"}, {0, 0, kTower - 0.5f}, 0);
-  AddSign(scene, {"Leap", "Off the plank! The fall is harmless"}, -1, kTower + kLength - 1, kHeight);
+  // Beside the ladder and the plank, and not in the way to them, where they would fill the view of a walker.
+  AddNoticeBoard(scene, {"Climb", "Walk into the ladder. Back onto it to go down"}, {-kLadderX - 3, 0, kTower - 1.5f},
+                 -22);
+  AddNoticeBoard(scene, {"Leap", "Off the plank! The fall is harmless"}, {-2.9f, kHeight, kTower + kLength - 0.4f},
+                 -22);
 }
 
 // Gives the signal of the walker's entering it.
