@@ -39,16 +39,17 @@ void TouchFieldDriver::WhenEnabled() {
 
 void TouchFieldDriver::WhenDisabled() { input::SetCursor({}); }
 
-// The mouse moves by the frame, and the field by the step: what a frame without a step moved waits for the next one.
+// A step overwrites the field, and with it what was added; without a step in between, this frame's addition takes the
+// place of the last one's.
 void TouchFieldDriver::EachFrame() {
-  if (input::IsCursorCaptured()) mouseMoved += input::MouseDelta() * mouseScale;
-}
-
-void TouchFieldDriver::EachStep() {
-  const Vec2 moved = std::exchange(mouseMoved, {});
-  if (FocusScope::IsAnyOpen()) return;
-  const Vec2 stick = input::ReadVector("<Gamepad>/rightStick");
-  *TouchField::touchDist += moved + stick * Length(stick) * stickSpeed * clocks::Delta();
+  Vec2 drag{};
+  if (!FocusScope::IsAnyOpen()) {
+    const float stepsInFrame = Ratio(clocks::StepDelta(), clocks::Delta());
+    if (input::IsCursorCaptured()) drag += input::MouseDelta() * mouseScale * stepsInFrame;
+    const Vec2 stick = input::ReadVector("<Gamepad>/rightStick");
+    drag += stick * Length(stick) * stickSpeed * clocks::StepDelta();
+  }
+  *TouchField::touchDist += drag - std::exchange(added, drag);
 }
 
 }  // namespace game

@@ -30,21 +30,26 @@ class TouchField : public Component, public PressHandler {
   bool isPressed = false;
 };
 
-// Lets the mouse and the gamepad's right stick drag the TouchField. Add it after the field. On a desktop the mouse is
-// captured for as long as this runs, and looks without a button held; on a phone a finger drags the field itself.
+// Lets the mouse and the gamepad's right stick drag the TouchField. On a desktop the mouse is captured for as long as
+// this runs, and looks without a button held; on a phone a finger drags the field itself. The field measures a drag
+// by the step and is read by the frame, which would lose or repeat movement whenever a frame holds other than one
+// step; so these add to it what a drag would have to give in the frame at hand to turn as far at any frame rate.
 class TouchFieldDriver : public Component {
  public:
-  float mouseScale = 0.66f;   // pixels of drag for a pixel of the mouse's movement
+  float mouseScale = 0.55f;   // pixels of drag in a step for a pixel of the mouse's movement
   Vec2 stickSpeed{900, 600};  // pixels a second, at full tilt
+
+  // Ahead of the walker and its camera, which read the field.
+  TouchFieldDriver() { callOrder = -30; }
 
  protected:
   void WhenEnabled() override;
   void WhenDisabled() override;
+  void EachStep() override { added = {}; }
   void EachFrame() override;
-  void EachStep() override;
 
  private:
-  Vec2 mouseMoved;  // since the latest step
+  Vec2 added;  // to the field, since its latest step
 };
 
 }  // namespace game
