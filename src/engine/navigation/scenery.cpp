@@ -75,15 +75,21 @@ class Gatherer {
 
 }  // namespace
 
-std::vector<Triangle> GatherScenery(const Bounds& area, LayerMask layers) {
+Piece PieceOf(Collider& collider) {
   Gatherer gatherer;
-  for (const Collider& collider : Alive(FindAll<Collider>())) {
+  gatherer.Add(collider);
+  return {collider, collider.WorldBounds(), std::move(gatherer.triangles)};
+}
+
+std::vector<Piece> GatherScenery(const Bounds& area, LayerMask layers) {
+  std::vector<Piece> pieces;
+  for (Collider& collider : Alive(FindAll<Collider>())) {
     const bool fixedAndSolid = collider.IsEnabled() && !collider.IsTrigger() && !collider.AttachedBody();
     if (fixedAndSolid && layers.Has(collider.Object().Layer()) && area.Intersects(collider.WorldBounds())) {
-      gatherer.Add(collider);
+      pieces.push_back(PieceOf(collider));
     }
   }
-  return std::move(gatherer.triangles);
+  return pieces;
 }
 
 }  // namespace engine::navigation

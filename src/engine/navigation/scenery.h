@@ -4,13 +4,22 @@
 #include <vector>
 
 #include "engine/core/geometry.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/layers.h"
 
 namespace engine::navigation {
 
 using Triangle = std::array<Vec3, 3>;
 
-// The world triangles of the solid colliders on these layers that have no body. Round shapes count as prisms.
-std::vector<Triangle> GatherScenery(const Bounds& area, LayerMask layers);
+// What one collider puts in an agent's way, in the world. Round shapes count as prisms.
+struct Piece {
+  Ref<Collider> collider;
+  Bounds bounds;
+  std::vector<Triangle> triangles;
+};
+
+Piece PieceOf(Collider& collider);
+// The solid colliders on these layers that have no body.
+std::vector<Piece> GatherScenery(const Bounds& area, LayerMask layers);
 
 }  // namespace engine::navigation
