@@ -10,7 +10,7 @@
 namespace engine::navigation {
 namespace {
 
-constexpr int kTileCells = 64;
+constexpr int kTileCells = 32;
 constexpr float kCellHeight = 0.125f;
 constexpr int kSmallestRegion = 8;         // cells; smaller islands, such as the top of a post, are dropped
 constexpr int kMergedRegion = 400;         // cells
@@ -35,7 +35,9 @@ TileBaker::TileBaker(const NavigationMesh& settings, std::span<const Piece> scen
       border(borderCells * settings.cellSize),
       steepest(std::cos(settings.maxSlope * kDegToRad)),
       sceneryOfTile(columns * rows),
+      rasterOfTile(columns * rows),
       withdrawn(scenery.size()) {
+  for (const Piece& piece : scenery) boundsOfPiece.push_back(piece.bounds);
   for (int piece = 0; piece < Count(scenery); ++piece) {
     for (const Triangle& triangle : scenery[piece].triangles) SortIntoTiles(triangle, piece);
   }
@@ -72,7 +74,9 @@ Bounds TileBaker::ReachOf(int tile) const {
 }
 
 void TileBaker::Withdraw(int piece) {
-  if (HasIndex(withdrawn, piece)) withdrawn[piece] = true;
+  if (!HasIndex(withdrawn, piece)) return;
+  withdrawn[piece] = true;
+  for (const int tile : TilesUnder(boundsOfPiece[piece])) rasterOfTile[tile].known = false;
 }
 
 void TileBaker::Rebake(dtNavMesh& mesh, int tile, std::span<const Triangle* const> extra) {
@@ -113,8 +117,14 @@ void TileBaker::Rasterize(int tile, std::span<const Triangle* const> extra, rcHe
   const int cells = kTileCells + 2 * borderCells;
   const Vec3 low{-border, 0, -border}, high{tileSize + border, settings.area.Size().y, tileSize + border};
   rcCreateHeightfield(&context, solid, cells, cells, &low.x, &high.x, settings.cellSize, kCellHeight);
-  for (const auto& [triangle, piece] : sceneryOfTile[tile]) {
-    if (!withdrawn[piece]) RasterizeOne(triangle, solid);
+  Rasterized& known = rasterOfTile[tile];
+  if (known.known) {
+    Replay(known, solid);
+  } else {
+    for (const auto& [triangle, piece] : sceneryOfTile[tile]) {
+      if (!withdrawn[piece]) RasterizeOne(triangle, solid);
+    }
+    Remember(solid, known);
   }
   const Vec3 corner = CornerOf(tile % columns, tile / columns);
   for (const Triangle* triangle : extra) {
@@ -126,6 +136,38 @@ void TileBaker::RasterizeOne(const Triangle& triangle, rcHeightfield& solid) {
   const auto& [a, b, c] = triangle;
   const bool walkable = Normalized(Cross(b - a, c - a)).y > steepest;
   rcRasterizeTriangle(&context, &a.x, &b.x, &c.x, walkable ? RC_WALKABLE_AREA : RC_NULL_AREA, solid, stepCells);
+}
+
+void TileBaker::Remember(const rcHeightfield& solid, Rasterized& rasterized) {
+  rasterized = {.known = true};
+  for (int z = 0; z < solid.height; ++z) {
+    for (int x = 0; x < solid.width; ++x) {
+      for (const rcSpan* span = solid.spans[z * solid.width + x]; span; span = span->next) {
+        rasterized.spans.push_back(
+            {uint16_t(x), uint16_t(z), uint16_t(span->smin), uint16_t(span->smax), uint8_t(span->area)});
+      }
+    }
+  }
+  const auto sameAsFirst = [&](const Span& span) {
+    const Span& first = rasterized.spans.front();
+    return span.bottom == first.bottom && span.top == first.top && span.area == first.area;
+  };
+  if (Count(rasterized.spans) == solid.width * solid.height && std::ranges::all_of(rasterized.spans, sameAsFirst)) {
+    rasterized.everywhere = rasterized.spans.front();
+    rasterized.spans = {};
+  }
+  rasterized.spans.shrink_to_fit();
+}
+
+void TileBaker::Replay(const Rasterized& rasterized, rcHeightfield& solid) {
+  if (const std::optional<Span> span = rasterized.everywhere) {
+    for (int z = 0; z < solid.height; ++z) {
+      for (int x = 0; x < solid.width; ++x) rcAddSpan(&context, solid, x, z, span->bottom, span->top, span->area, 0);
+    }
+  }
+  for (const Span& span : rasterized.spans) {
+    rcAddSpan(&context, solid, span.x, span.z, span.bottom, span.top, span.area, 0);
+  }
 }
 
 // The height of a tile that is nothing but one level floor.

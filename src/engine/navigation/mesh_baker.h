@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "engine/navigation/scenery.h"
@@ -52,12 +53,25 @@ class TileBaker {
     Triangle triangle;
     int piece;
   };
+  // Solid space in one column of cells, in cells.
+  struct Span {
+    uint16_t x, z, bottom, top;
+    uint8_t area;
+  };
+  // What the starting pieces that are left fill of a tile, so that baking it again rasterizes only what is new.
+  struct Rasterized {
+    bool known = false;
+    std::optional<Span> everywhere;  // the same in every column, as on open ground
+    std::vector<Span> spans;
+  };
 
   Vec3 CornerOf(int x, int z) const;
   void SortIntoTiles(const Triangle& triangle, int piece);
   void BakeTile(dtNavMesh& mesh, int x, int z, std::span<const Triangle* const> extra);
   void Rasterize(int tile, std::span<const Triangle* const> extra, rcHeightfield& solid);
   void RasterizeOne(const Triangle& triangle, rcHeightfield& solid);
+  static void Remember(const rcHeightfield& solid, Rasterized& rasterized);
+  void Replay(const Rasterized& rasterized, rcHeightfield& solid);
   std::optional<int> LevelOf(const rcHeightfield& solid) const;
   void Trace(rcHeightfield& solid, Patch& patch);
   void AddTile(dtNavMesh& mesh, const Patch& patch, int x, int z) const;
@@ -70,7 +84,9 @@ class TileBaker {
   const float border;    // tiles look this far past their edges, so that they meet
   const float steepest;  // the cosine of the steepest walkable slope
   std::vector<std::vector<Placed>> sceneryOfTile;
+  std::vector<Rasterized> rasterOfTile;
   std::vector<bool> withdrawn;  // for each starting piece
+  std::vector<Bounds> boundsOfPiece;
   std::map<int, Patch> levelPatches;
   rcContext context{false};
 };
