@@ -39,9 +39,11 @@ void Carving::Update() {
   for (size_t i = 0; i < watched.size(); ++i) {
     if (const auto found = tracked.find(watched[i]); found != tracked.end()) Review(found->second);
   }
+  // An entry that went and came back within the update may be listed twice.
   std::erase_if(watched, [&](uint64_t key) {
     const auto found = tracked.find(key);
-    return found == tracked.end() || !found->second.watched;
+    return found == tracked.end() || !found->second.watched ||
+           std::exchange(found->second.listedIn, updates) == updates;
   });
   Rebake();
 }
@@ -67,7 +69,7 @@ void Carving::Review(Tracked& entry) {
   const bool rests = carves && !moved && (!body || body->IsAsleep());
 
   if (entry.bakedAs >= 0) {
-    if (rests && IsSame(collider->WorldBounds(), entry.cut->bounds)) return;
+    if (rests && !body && IsSame(collider->WorldBounds(), entry.cut->bounds)) return;
     baker.Withdraw(entry.bakedAs);
     entry.bakedAs = -1;
     Uncut(entry);

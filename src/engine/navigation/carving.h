@@ -35,6 +35,7 @@ class Carving {
     Mat4 seenAt{0};            // its place as of the last look
     bool watched = false;      // looked at on every frame, since it has a body or has just moved
     int lookedAt = -1;         // the update that last looked, since a move is only seen from one to the next
+    int listedIn = -1;         // the update that last kept it among the watched
   };
 
   void Review(const Ref<Collider>& collider);

@@ -139,34 +139,53 @@ void TileBaker::RasterizeOne(const Triangle& triangle, rcHeightfield& solid) {
 }
 
 void TileBaker::Remember(const rcHeightfield& solid, Rasterized& rasterized) {
-  rasterized = {.known = true};
-  for (int z = 0; z < solid.height; ++z) {
-    for (int x = 0; x < solid.width; ++x) {
-      for (const rcSpan* span = solid.spans[z * solid.width + x]; span; span = span->next) {
-        rasterized.spans.push_back(
-            {uint16_t(x), uint16_t(z), uint16_t(span->smin), uint16_t(span->smax), uint8_t(span->area)});
-      }
+  const auto columnAt = [&](int index) {
+    std::vector<Span> column;
+    for (const rcSpan* span = solid.spans[index]; span; span = span->next) {
+      column.push_back({uint16_t(span->smin), uint16_t(span->smax), uint8_t(span->area)});
     }
-  }
-  const auto sameAsFirst = [&](const Span& span) {
-    const Span& first = rasterized.spans.front();
-    return span.bottom == first.bottom && span.top == first.top && span.area == first.area;
+    return column;
   };
-  if (Count(rasterized.spans) == solid.width * solid.height && std::ranges::all_of(rasterized.spans, sameAsFirst)) {
-    rasterized.everywhere = rasterized.spans.front();
-    rasterized.spans = {};
+  const auto isLike = [&](int index, std::span<const Span> usual) {
+    const rcSpan* span = solid.spans[index];
+    for (const Span& other : usual) {
+      if (!span || span->smin != other.bottom || span->smax != other.top || span->area != other.area) return false;
+      span = span->next;
+    }
+    return span == nullptr;
+  };
+  const int columns = solid.width * solid.height;
+  const auto likeness = [&](std::span<const Span> usual) {
+    int alike = 0;
+    for (int index = 0; index < columns; ++index) alike += isLike(index, usual);
+    return alike;
+  };
+  // Mostly the ground, which the middle or the corner of a tile shows.
+  std::vector<Span> usual = columnAt(0);
+  if (std::vector<Span> middle = columnAt(columns / 2); likeness(middle) > likeness(usual)) usual = std::move(middle);
+  rasterized = {.known = true, .usual = usual};
+  for (int index = 0; index < columns; ++index) {
+    if (isLike(index, usual)) continue;
+    const std::vector<Span> column = columnAt(index);
+    rasterized.unusual.push_back({uint16_t(index), uint16_t(column.size())});
+    rasterized.spans.insert(rasterized.spans.end(), column.begin(), column.end());
   }
   rasterized.spans.shrink_to_fit();
+  rasterized.unusual.shrink_to_fit();
 }
 
 void TileBaker::Replay(const Rasterized& rasterized, rcHeightfield& solid) {
-  if (const std::optional<Span> span = rasterized.everywhere) {
-    for (int z = 0; z < solid.height; ++z) {
-      for (int x = 0; x < solid.width; ++x) rcAddSpan(&context, solid, x, z, span->bottom, span->top, span->area, 0);
+  auto unusual = rasterized.unusual.begin();
+  const Span* spans = rasterized.spans.data();
+  for (int index = 0; index < solid.width * solid.height; ++index) {
+    std::span<const Span> column = rasterized.usual;
+    if (unusual != rasterized.unusual.end() && unusual->column == index) {
+      column = {spans, (unusual++)->spans};
+      spans += column.size();
     }
-  }
-  for (const Span& span : rasterized.spans) {
-    rcAddSpan(&context, solid, span.x, span.z, span.bottom, span.top, span.area, 0);
+    for (const Span& span : column) {
+      rcAddSpan(&context, solid, index % solid.width, index / solid.width, span.bottom, span.top, span.area, 0);
+    }
   }
 }
 

@@ -55,14 +55,19 @@ class TileBaker {
   };
   // Solid space in one column of cells, in cells.
   struct Span {
-    uint16_t x, z, bottom, top;
+    uint16_t bottom, top;
     uint8_t area;
   };
-  // What the starting pieces that are left fill of a tile, so that baking it again rasterizes only what is new.
+  struct Column {
+    uint16_t column, spans;
+  };
+  // What the starting pieces that are left fill of a tile, so that baking it again rasterizes only what is new. Most
+  // columns are alike, being the bare ground, and only those that are not are kept one by one.
   struct Rasterized {
     bool known = false;
-    std::optional<Span> everywhere;  // the same in every column, as on open ground
-    std::vector<Span> spans;
+    std::vector<Span> usual;
+    std::vector<Column> unusual;  // in order
+    std::vector<Span> spans;      // those of the unusual columns, in the same order
   };
 
   Vec3 CornerOf(int x, int z) const;
