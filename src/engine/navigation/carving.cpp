@@ -7,6 +7,8 @@
 namespace engine::navigation {
 namespace {
 
+constexpr float kInsetCells = 0.25f;
+
 bool IsSame(const Bounds& a, const Bounds& b) { return a.center == b.center && a.extents == b.extents; }
 
 }  // namespace
@@ -99,7 +101,8 @@ void Carving::Uncut(Tracked& entry) {
 }
 
 void Carving::Cut(Tracked& entry, Collider& collider) {
-  entry.cut = PieceOf(collider);
+  // A solid fills every cell that it touches, and so would close a doorway that the player builds a cell too soon.
+  entry.cut = PieceOf(collider, settings.cellSize * kInsetCells);
   Spoil(entry.cut->bounds);
 }
 

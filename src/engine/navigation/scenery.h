@@ -18,7 +18,8 @@ struct Piece {
   std::vector<Triangle> triangles;
 };
 
-Piece PieceOf(Collider& collider);
+// `inset` shrinks boxes and round shapes sideways.
+Piece PieceOf(Collider& collider, float inset = 0);
 // The solid colliders on these layers that have no body.
 std::vector<Piece> GatherScenery(const Bounds& area, LayerMask layers);
 
