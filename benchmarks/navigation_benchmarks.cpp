@@ -68,7 +68,7 @@ BUDGET("Navigation/building", state) {
     budget::Report(state, fmt::format("placing 100 pieces in {} at once, the worst frame", map),
                    site.WorstFrameUntilSettled([&] { site.Build(kRows * kRows); }), 1);
     budget::TimeFrames(site.world, 120);
-    budget::Report(state, fmt::format("standing among them in {}, a frame", map),
+    budget::Report(state, fmt::format("100 pieces that stand still in {}, a frame", map),
                    budget::TimeFrames(site.world, 600).mean, 0.1);
   }
 }
