@@ -30,6 +30,8 @@ Carving::Carving(const NavigationMesh& settings, std::span<const Piece> baked, T
   Rebake();
 }
 
+void Carving::Stop() { physics::StopSceneryChanges(); }
+
 uint64_t Carving::KeyOf(const Ref<Collider>& collider) {
   const Handle handle = collider.Identity();
   return uint64_t(handle.index) << 32 | handle.generation;

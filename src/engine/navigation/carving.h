@@ -7,16 +7,12 @@
 #include "engine/navigation/mesh_baker.h"
 #include "engine/navigation/walkable_area.h"
 
-namespace engine {
-class Body;
-}
-
 namespace engine::navigation {
 
 // Keeps the mesh in step with the world after it was baked. A solid collider on the carving layers cuts its shape out
 // of the mesh while it has no body or its body is at rest, and not while it moves: a wall that is built, a prop that
-// has come to rest, a parked car, a door that has opened. The tiles under a change are baked again in a later frame,
-// a few a frame, so that a heap of changes at once is spread out. Nothing is done while nothing changes.
+// has come to rest, a parked car, a door that has opened. The tiles under a change are baked again, a few a frame, so
+// that a heap of changes at once is spread out. Nothing is done while nothing changes.
 class Carving {
  public:
   static constexpr int kTilesAFrame = 2;
@@ -24,6 +20,8 @@ class Carving {
   Carving(const NavigationMesh& settings, std::span<const Piece> baked, TileBaker& baker, WalkableArea& area);
 
   void Update();
+  // Lets the physics stop listing changes.
+  void Stop();
   bool IsSettled() const { return waiting.empty(); }
 
  private:

@@ -42,6 +42,7 @@ void NavigationMesh::EachFrame() {
 
 void NavigationMesh::WhenDestroyed() {
   if (*currentArea == baked) currentArea->reset();
+  if (carving) carving->Stop();
   carving.reset();
 }
 

@@ -43,6 +43,8 @@ Refs<Collider> OverlapCapsule(Vec3 from, Vec3 to, float radius, QueryFilter filt
 // The colliders that have come, gone, changed body or layer, or been moved by the game without a body, since the
 // last call, once each. Nothing is kept until the first call, which is how navigation follows the world.
 std::vector<Ref<Collider>> TakeSceneryChanges();
+// Until the next call of TakeSceneryChanges.
+void StopSceneryChanges();
 
 Vec3 Gravity();
 // All layers collide until told otherwise. This governs overlaps too.

@@ -216,6 +216,11 @@ std::vector<Ref<Collider>> Registry::TakeSceneryChanges() {
   return std::exchange(sceneryChanges, {});
 }
 
+void Registry::StopSceneryChanges() {
+  TakeSceneryChanges();
+  watchesScenery = false;
+}
+
 void Registry::NoteSceneryChange(ColliderState& collider) {
   if (!watchesScenery || std::exchange(collider.sceneryNoted, true)) return;
   sceneryChanges.push_back(collider.collider);

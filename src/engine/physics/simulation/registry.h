@@ -37,6 +37,7 @@ class Registry {
   // Those that have come, gone, changed body or layer, or been moved by the game without a body, since the last call.
   // Nothing is kept until the first call.
   std::vector<Ref<Collider>> TakeSceneryChanges();
+  void StopSceneryChanges();
 
   // Makes the index true.
   void Flush() {
