@@ -194,6 +194,19 @@ TEST_F(NavigationTest, APropCutsOnlyOnceItRestsAndAMovedWallOnlyWhereItStops) {
   EXPECT_TRUE(bends({-10, 0, 0}, {-10, 0, -10}));
 }
 
+TEST_F(NavigationTest, WhatIsBuiltCanAlsoBeWalkedOn) {
+  BuildYard();
+  // A low stage, which can be stepped onto.
+  const Vec3 onTop{12, 0.4f, 12};
+  EXPECT_NEAR(navigation::Sample(onTop, 1).value().y, 0, 0.15f);
+  Build([](SceneObject& root) { root.Add<BoxCollider>(Vec3{5, 0.4f, 5}, kUp * 0.2f); }, {12, 0, 12});
+  RunFrames(2);
+  const NavigationPath path = navigation::FindPath({12, 0, -5}, onTop);
+  EXPECT_EQ(path.status, PathStatus::Complete);
+  ASSERT_FALSE(path.corners.empty());
+  EXPECT_NEAR(path.corners.back().y, onTop.y, 0.15f);
+}
+
 TEST_F(NavigationTest, FourWallsMakeAnIslandUntilOneIsTakenAway) {
   BuildYard();
   std::vector<SceneObject*> walls;
