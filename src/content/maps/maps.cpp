@@ -15,7 +15,10 @@ void AddMapBasics(Scene& scene, const MapBasics& basics) {
   SceneObject& spawnPoints = scene.Add("spawnPoints");
   for (const Vec3& point : basics.spawnPoints) spawnPoints.AddChild("Spawn Point", point);
   scene.Add("Start Car Place", basics.startCar + kUp * 0.5f, {0, basics.startCarHeading, 0}).tag = tag::kRespawn;
-  scene.Add("Navigation").Add<NavigationMesh>().area = basics.walkable;
+  NavigationMesh& navigation = scene.Add("Navigation").Add<NavigationMesh>();
+  navigation.area = basics.walkable;
+  // What the player places, and the props and cars once they come to rest, stand in the actors' way.
+  navigation.carvedBy = LayerMask::Of({layer::kGround, layer::kGravyGunObject});
 }
 
 void AddArmoury(Scene& scene, Vec3 position, float heading) {

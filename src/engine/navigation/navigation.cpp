@@ -1,5 +1,6 @@
 #include "engine/navigation/navigation.h"
 
+#include "engine/navigation/carving.h"
 #include "engine/navigation/mesh_baker.h"
 #include "engine/navigation/walkable_area.h"
 
@@ -20,14 +21,29 @@ const std::shared_ptr<WalkableArea>& WalkableArea::Current() { return *currentAr
 
 NavigationMesh::NavigationMesh() { callOrder = kEngineOrder; }
 
+NavigationMesh::~NavigationMesh() = default;
+
+bool NavigationMesh::IsSettled() const { return !carving || carving->IsSettled(); }
+
 void NavigationMesh::WhenStarted() {
-  std::unique_ptr<dtNavMesh> mesh = navigation::Bake(*this, navigation::GatherScenery(area, layers));
-  if (mesh) baked = std::make_shared<WalkableArea>(std::move(mesh));
+  const std::vector<navigation::Piece> scenery = navigation::GatherScenery(area, layers);
+  baker = std::make_unique<navigation::TileBaker>(*this, scenery);
+  std::unique_ptr<dtNavMesh> mesh = baker->Run();
+  if (mesh) {
+    baked = std::make_shared<WalkableArea>(std::move(mesh));
+    carving = std::make_unique<navigation::Carving>(*this, scenery, *baker, *baked);
+  }
   *currentArea = baked;
+}
+
+void NavigationMesh::EachFrame() {
+  if (carving) carving->Update();
 }
 
 void NavigationMesh::WhenDestroyed() {
   if (*currentArea == baked) currentArea->reset();
+  if (carving) carving->Stop();
+  carving.reset();
 }
 
 namespace navigation {

@@ -8,14 +8,18 @@
 namespace engine {
 
 namespace navigation {
+class Carving;
+class TileBaker;
 class WalkableArea;
-}
+}  // namespace navigation
 
-// Builds the navigation mesh from the solid colliders without a body, once its scene has woken. One at a time.
+// Builds the navigation mesh from the solid colliders without a body, once its scene has woken, and then keeps it in
+// step with what comes, goes, moves and comes to rest. One at a time.
 class NavigationMesh : public Component {
  public:
-  Bounds area{{}, {150, 50, 150}};  // in the world
-  LayerMask layers = LayerMask::Of(kDefaultLayer);
+  Bounds area{{}, {150, 50, 150}};                    // in the world
+  LayerMask layers = LayerMask::Of(kDefaultLayer);    // what it is baked from
+  LayerMask carvedBy = LayerMask::Of(kDefaultLayer);  // what changes it afterwards
   float cellSize = 0.4f;
   float agentRadius = 0.4f;
   float agentHeight = 1.8f;
@@ -23,13 +27,20 @@ class NavigationMesh : public Component {
   float maxSlope = 45;
 
   NavigationMesh();
+  ~NavigationMesh() override;
+
+  // Whether every change that it has seen is in the mesh.
+  bool IsSettled() const;
 
  protected:
   void WhenStarted() override;
+  void EachFrame() override;
   void WhenDestroyed() override;
 
  private:
   std::shared_ptr<navigation::WalkableArea> baked;
+  std::unique_ptr<navigation::TileBaker> baker;
+  std::unique_ptr<navigation::Carving> carving;
 };
 
 enum class PathStatus { Complete, Partial, Invalid };

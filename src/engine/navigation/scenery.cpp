@@ -15,6 +15,7 @@ constexpr Vec2 kOctagon[] = {{-0.41f, -1}, {-1, -0.41f}, {-1, 0.41f}, {-0.41f, 1
 class Gatherer {
  public:
   std::vector<Triangle> triangles;
+  float inset = 0;  // m, by which boxes and round shapes shrink sideways
 
   void Add(const Collider& collider) {
     toWorld = collider.Object().LocalToWorld();
@@ -41,9 +42,12 @@ class Gatherer {
   }
 
   void AddPrism(std::span<const Vec2> outline, const Bounds& box) {
+    constexpr float kThinnest = 0.01f;  // m
+    const Vec3 extents{std::max(box.extents.x - inset, kThinnest), box.extents.y,
+                       std::max(box.extents.z - inset, kThinnest)};
     const auto corner = [&](size_t index, float level) {
       const Vec2 point = outline[index % outline.size()];
-      return box.center + box.extents * Vec3{point.x, level, point.y};
+      return box.center + extents * Vec3{point.x, level, point.y};
     };
     for (size_t i = 0; i < outline.size(); ++i)
       AddQuad(corner(i, -1), corner(i + 1, -1), corner(i + 1, 1), corner(i, 1));
@@ -75,15 +79,22 @@ class Gatherer {
 
 }  // namespace
 
-std::vector<Triangle> GatherScenery(const Bounds& area, LayerMask layers) {
+Piece PieceOf(Collider& collider, float inset) {
   Gatherer gatherer;
-  for (const Collider& collider : Alive(FindAll<Collider>())) {
+  gatherer.inset = inset;
+  gatherer.Add(collider);
+  return {collider, collider.WorldBounds(), std::move(gatherer.triangles)};
+}
+
+std::vector<Piece> GatherScenery(const Bounds& area, LayerMask layers) {
+  std::vector<Piece> pieces;
+  for (Collider& collider : Alive(FindAll<Collider>())) {
     const bool fixedAndSolid = collider.IsEnabled() && !collider.IsTrigger() && !collider.AttachedBody();
     if (fixedAndSolid && layers.Has(collider.Object().Layer()) && area.Intersects(collider.WorldBounds())) {
-      gatherer.Add(collider);
+      pieces.push_back(PieceOf(collider));
     }
   }
-  return std::move(gatherer.triangles);
+  return pieces;
 }
 
 }  // namespace engine::navigation

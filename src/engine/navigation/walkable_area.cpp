@@ -16,15 +16,23 @@ WalkableArea::WalkableArea(std::unique_ptr<dtNavMesh> baked) : mesh(std::move(ba
   FindIslands();
 }
 
+void WalkableArea::Refresh() {
+  FindIslands();
+  answers.fill({});
+  ++revision;
+}
+
 void WalkableArea::FindIslands() {
+  firstPolygonOfTile.clear();
+  islands.clear();
   for (int tile = 0; tile < mesh->getMaxTiles(); ++tile) {
-    const dtMeshHeader* header = mesh->getTile(tile)->header;
+    const dtMeshHeader* header = std::as_const(*mesh).getTile(tile)->header;
     firstPolygonOfTile.push_back(islands.size());
     if (header) islands.resize(islands.size() + header->polyCount, kNoIsland);
   }
   int islandCount = 0;
   for (int index = 0; index < mesh->getMaxTiles(); ++index) {
-    const dtMeshTile* tile = mesh->getTile(index);
+    const dtMeshTile* tile = std::as_const(*mesh).getTile(index);
     for (int number = 0; tile->header && number < tile->header->polyCount; ++number) {
       const dtPolyRef polygon = mesh->getPolyRefBase(tile) | number;
       if (IslandOf(polygon) == kNoIsland) Flood(polygon, islandCount++);

@@ -33,6 +33,13 @@ class WalkableArea {
 
   explicit WalkableArea(std::unique_ptr<dtNavMesh> baked);
 
+  dtNavMesh& Mesh() { return *mesh; }
+  // Call it once tiles have been baked again: spots found before then may be gone.
+  void Refresh();
+  // Goes up with every Refresh.
+  int Revision() const { return revision; }
+  bool IsValid(dtPolyRef polygon) const { return mesh->isValidPolyRef(polygon); }
+
   // That of the running NavigationMesh, or null.
   static const std::shared_ptr<WalkableArea>& Current();
 
@@ -61,10 +68,11 @@ class WalkableArea {
   int IslandOf(dtPolyRef polygon) const { return islands[IndexOf(polygon)]; }
   Answer& AnswerFor(Vec3 point);
 
-  std::unique_ptr<const dtNavMesh> mesh;
+  std::unique_ptr<dtNavMesh> mesh;
   std::vector<size_t> firstPolygonOfTile;
   std::vector<int> islands;  // for each polygon; those that can be walked between have the same
   std::array<Answer, 1 << kAnswerBits> answers;
+  int revision = 0;
 };
 
 }  // namespace engine::navigation

@@ -25,12 +25,26 @@ Spot Walker::Here() const { return {corridor.getFirstPoly(), ToVec3(corridor.get
 
 bool Walker::IsOnMesh() {
   if (!agent.IsRunning()) return false;
-  if (area != WalkableArea::Current() || seenAt != agent.Position()) FindPlace();
+  if (area != WalkableArea::Current() || seenAt != agent.Position()) {
+    FindPlace();
+  } else if (area && revision != area->Revision()) {
+    CheckPlace();
+  }
   return onMesh;
+}
+
+void Walker::CheckPlace() {
+  if (!onMesh || !area->IsValid(corridor.getFirstPoly())) return FindPlace();
+  revision = area->Revision();
+  if (corridor.isValid(Route::kMaxLength, &area->query, &area->filter)) return;
+  const Spot here = Here();
+  corridor.reset(here.polygon, &here.point.x);
+  routedTo.reset();
 }
 
 void Walker::FindPlace() {
   area = WalkableArea::Current();
+  if (area) revision = area->Revision();
   const std::optional<Spot> spot = area ? area->Nearest(agent.Position(), kPlacingReach) : std::nullopt;
   seenAt = agent.Position();
   onMesh = spot.has_value();

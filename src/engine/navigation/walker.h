@@ -42,6 +42,8 @@ class Walker {
   };
 
   void FindPlace();
+  // After tiles were baked again: its place or its route may be gone.
+  void CheckPlace();
   Spot Here() const;
   void FeelForGround();
 
@@ -52,6 +54,7 @@ class Walker {
   std::optional<Vec3> routedTo;
   Footing footing;
   float nextRouteTime = 0;
+  int revision = 0;  // of the area, as of its last look
   bool onMesh = false;
   bool shown = false;  // its object has been brought to its place
 };

@@ -103,6 +103,10 @@ Refs<Collider> OverlapCapsule(Vec3 from, Vec3 to, float radius, QueryFilter filt
   return colliders;
 }
 
+std::vector<Ref<Collider>> TakeSceneryChanges() { return Simulation::Current().registry.TakeSceneryChanges(); }
+
+void StopSceneryChanges() { Simulation::Current().registry.StopSceneryChanges(); }
+
 Vec3 Gravity() { return {0, -9.81f, 0}; }
 
 void SetLayersCollide(int a, int b, bool collide) {

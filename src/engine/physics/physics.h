@@ -40,6 +40,12 @@ std::vector<RayHit> CastSphereAll(const Ray& ray, float radius, float length = k
 Refs<Collider> OverlapSphere(Vec3 center, float radius, QueryFilter filter = {kAllLayers});
 Refs<Collider> OverlapCapsule(Vec3 from, Vec3 to, float radius, QueryFilter filter = {kAllLayers});
 
+// The colliders that have come, gone, changed body or layer, or been moved by the game without a body, since the
+// last call, once each. Nothing is kept until the first call, which is how navigation follows the world.
+std::vector<Ref<Collider>> TakeSceneryChanges();
+// Until the next call of TakeSceneryChanges.
+void StopSceneryChanges();
+
 Vec3 Gravity();
 // All layers collide until told otherwise. This governs overlaps too.
 void SetLayersCollide(int a, int b, bool collide);

@@ -119,6 +119,7 @@ class CombatActorBase : public Component, public Flammable {
   bool FlyToTarget();
   bool WalkToTarget();
 
+  bool StartsInsideWall(Vec3 point) const;
   void StartFighting();
   void StopFighting();
   bool TryToStartFight();

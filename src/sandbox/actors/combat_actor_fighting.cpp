@@ -12,6 +12,7 @@ namespace game {
 namespace {
 
 constexpr float kWallCheckHeight = 1;
+constexpr float kInsideReach = 0.05f;  // m; a wall this near the start of the wall check holds it
 constexpr float kLaserReach = 100;
 constexpr float kShipReachFactor = 8;
 constexpr float kSafeHeight = 10;  // a player this far above the ground is out of reach
@@ -59,7 +60,8 @@ void CombatActorBase::WhenOverlapEnds(Collider& other) {
 }
 
 bool CombatActorBase::TryToStartFight() {
-  if (stalker && WallCheck()) return false;
+  // Nobody fights through a wall; a flier that is no stalker goes over them.
+  if ((stalker || !_canFly) && WallCheck()) return false;
   StartFighting();
   return true;
 }
@@ -78,9 +80,18 @@ bool CombatActorBase::WallCheck() {
   const Vec3 lift = kUp * kWallCheckHeight;
   const QueryFilter filter{layerMask, IsPlayerOnFoot() ? Triggers::Include : Triggers::Ignore};
   const std::optional<RayHit> between = physics::CastLine(Position() + lift, currentTarget->Position() + lift, filter);
-  if (!between || !IsWall(between->Object())) return false;
+  // A cast passes out of whatever it starts inside, so one that starts in a wall has to be told of it.
+  const bool walled = (between && IsWall(between->Object())) || StartsInsideWall(Position() + lift);
+  if (!walled) return false;
   StopFighting();
   return true;
+}
+
+bool CombatActorBase::StartsInsideWall(Vec3 point) const {
+  for (const Collider& collider : Alive(physics::OverlapSphere(point, kInsideReach, {layerMask, Triggers::Ignore}))) {
+    if (IsWall(collider.Object())) return true;
+  }
+  return false;
 }
 
 void CombatActorBase::KeepFighting() {
@@ -89,7 +100,8 @@ void CombatActorBase::KeepFighting() {
     stalker->AttackWithLaser();
   } else if (attackTimer <= 0) {
     attackTimer = timeBetweenAttack;
-    Fight();
+    // One that a wall has come between goes round it instead.
+    if (_canFly || !WallCheck()) Fight();
   }
   if (currentTarget) FaceTarget();
 }

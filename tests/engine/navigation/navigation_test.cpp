@@ -25,7 +25,7 @@ class NavigationTest : public WorldTest {
       yard.AddChild("Ground").Add<BoxCollider>(Vec3{60, 1, 60}, Vec3{0, -0.5f, 0});
       yard.AddChild("House").Add<BoxCollider>(kHouse.Size(), kHouse.center);
       yard.AddChild("Trigger", {20, 1, 0}).Add<BoxCollider>(Vec3(2)).SetTrigger();
-      SceneObject& crate = yard.AddChild("Crate", {20, 1, 5});
+      SceneObject& crate = yard.AddChild("Crate", {-20, 1, 5});
       crate.Add<BoxCollider>(Vec3(2));
       crate.Add<Body>(BodySettings{.kinematic = true});
     });
@@ -36,7 +36,7 @@ class NavigationTest : public WorldTest {
   }
 };
 
-TEST_F(NavigationTest, PathsGoRoundFixedSolidsOnlyAndSayHowFarTheyGet) {
+TEST_F(NavigationTest, PathsGoRoundSolidsAndSayHowFarTheyGet) {
   BuildYard();
   struct Case {
     Vec3 from, to;
@@ -45,6 +45,7 @@ TEST_F(NavigationTest, PathsGoRoundFixedSolidsOnlyAndSayHowFarTheyGet) {
   };
   for (const Case& path : {Case{{0, 0, -10}, {0, 0, 10}, PathStatus::Complete, true},
                            Case{{20, 0, -25}, {20, 0, 25}, PathStatus::Complete, false},
+                           Case{{-20, 0, -25}, {-20, 0, 25}, PathStatus::Complete, true},
                            Case{{0, 0, -10}, kRoof, PathStatus::Partial, false},
                            Case{{0, 0, -10}, {0, 0, 38}, PathStatus::Invalid, false}}) {
     const NavigationPath found = navigation::FindPath(path.from, path.to);
@@ -113,6 +114,133 @@ TEST_F(NavigationTest, OffTheMeshAnAgentDoesNothingUntilItIsWarpedOntoIt) {
   yard.Destroy();
   RunFrames(2);
   EXPECT_FALSE(agent.IsOnMesh());
+}
+
+// What is built, parked or dropped after the bake, as the carving layers see it.
+struct Placed {
+  const char* what;
+  Recipe recipe;
+  bool cuts;
+};
+
+TEST_F(NavigationTest, WhatComesToRestAfterTheBakeCutsTheMeshAndWhatGoesMendsIt) {
+  constexpr int kLoose = 21;
+  const auto wall = [](SceneObject& root) { root.Add<BoxCollider>(Vec3{6, 3, 0.3f}, kUp * 1.5f); };
+  const auto withBody = [=](BodySettings body) {
+    return [=](SceneObject& root) {
+      wall(root);
+      root.Add<Body>(body);
+    };
+  };
+  const Placed cases[] = {
+      {"a wall", wall, true},
+      {"a piece at rest", withBody({.kinematic = true}), true},
+      {"a trigger",
+       [](SceneObject& root) {
+         root.Add<BoxCollider>(Vec3{6, 3, 1}, kUp * 1.5f).SetTrigger();
+       },
+       false},
+      {"a wall on another layer",
+       [=](SceneObject& root) {
+         root.SetLayer(kLoose);
+         wall(root);
+       },
+       false},
+      {"a prop that has yet to settle", withBody({.mass = 50}), false},
+  };
+  BuildYard();
+  const Vec3 from{10, 0, -10}, to{10, 0, 10};
+  for (const Placed& placed : cases) {
+    SceneObject& thing = Build(placed.recipe, {10, 0.05f, 0});
+    RunFrames(2);
+    EXPECT_EQ(navigation::FindPath(from, to).corners.size() > 2, placed.cuts) << placed.what;
+    thing.Destroy();
+    RunFrames(3);  // it goes at the end of the first
+    EXPECT_EQ(navigation::FindPath(from, to).corners.size(), 2u) << placed.what;
+  }
+}
+
+TEST_F(NavigationTest, APropCutsOnlyOnceItRestsAndAMovedWallOnlyWhereItStops) {
+  BuildYard();
+  SceneObject& prop = Build(
+      [](SceneObject& root) {
+        root.Add<BoxCollider>(Vec3{6, 2, 0.5f});
+        root.Add<Body>(BodySettings{.mass = 50});
+      },
+      {10, 3, 0});
+  const auto bends = [](Vec3 from, Vec3 to) { return navigation::FindPath(from, to).corners.size() > 2; };
+  EXPECT_FALSE(bends({10, 0, -10}, {10, 0, 10}));
+  ASSERT_TRUE(RunUntil([&] { return prop.Get<Body>()->IsAsleep(); }));
+  RunFrames(2);
+  EXPECT_TRUE(bends({10, 0, -10}, {10, 0, 10}));
+  prop.Get<Body>()->AddVelocity({0, 3, 0});
+  RunFrames(2);
+  EXPECT_FALSE(bends({10, 0, -10}, {10, 0, 10}));
+
+  SceneObject& door = Build(
+      [](SceneObject& root) {
+        root.Add<BoxCollider>(Vec3{6, 3, 0.3f}, kUp * 1.5f);
+      },
+      {-10, 0, 10});
+  RunFrames(2);
+  for (int frame = 1; frame < 30; ++frame) {
+    door.SetPosition({-10, 0, 10.f - frame * 0.5f});
+    RunFrames();
+    // While it swings it is left out, which spares a bake on every frame.
+    EXPECT_TRUE(frame == 1 || !bends({-10, 0, 20}, {-10, 0, 5})) << frame;
+  }
+  RunFrames(2);
+  EXPECT_FALSE(bends({-10, 0, 20}, {-10, 0, 5}));
+  EXPECT_TRUE(bends({-10, 0, 0}, {-10, 0, -10}));
+}
+
+TEST_F(NavigationTest, WhatIsBuiltCanAlsoBeWalkedOn) {
+  BuildYard();
+  // A low stage, which can be stepped onto.
+  const Vec3 onTop{12, 0.4f, 12};
+  EXPECT_NEAR(navigation::Sample(onTop, 1).value().y, 0, 0.15f);
+  Build([](SceneObject& root) { root.Add<BoxCollider>(Vec3{5, 0.4f, 5}, kUp * 0.2f); }, {12, 0, 12});
+  RunFrames(2);
+  const NavigationPath path = navigation::FindPath({12, 0, -5}, onTop);
+  EXPECT_EQ(path.status, PathStatus::Complete);
+  ASSERT_FALSE(path.corners.empty());
+  EXPECT_NEAR(path.corners.back().y, onTop.y, 0.15f);
+}
+
+TEST_F(NavigationTest, FourWallsMakeAnIslandUntilOneIsTakenAway) {
+  BuildYard();
+  std::vector<SceneObject*> walls;
+  for (const float turn : {0.f, 90.f, 180.f, 270.f}) {
+    const Quat rotation = Euler(0, turn, 0);
+    walls.push_back(&Build(
+        [&](SceneObject& root) {
+          root.SetRotation(rotation);
+          root.Add<BoxCollider>(Vec3{5, 3, 0.3f}, Vec3{0, 1.5f, 2.5f});
+        },
+        {12, 0, -12}));
+  }
+  RunFrames(3);
+  EXPECT_FALSE(navigation::CanReach({12, 0, -12}, {0, 0, -12}));
+  EXPECT_EQ(navigation::FindPath({12, 0, -12}, {0, 0, -12}).status, PathStatus::Partial);
+  walls[1]->Destroy();
+  RunFrames(3);
+  EXPECT_TRUE(navigation::CanReach({12, 0, -12}, {0, 0, -12}));
+}
+
+TEST_F(NavigationTest, AnAgentGoesRoundAWallThatIsBuiltInItsWay) {
+  BuildYard();
+  NavigationAgent& agent = AddAgent({10, 0, -15});
+  agent.SetDestination({10, 0, 15});
+  RunFor(1.5);
+  const Bounds wall{{10, 1.5f, 0}, {4, 1.5f, 0.15f}};
+  Build([&](SceneObject& root) { root.Add<BoxCollider>(wall.Size(), wall.center); });
+  for (int frame = 0; frame < 12 * 60 && Distance(agent.Position(), {10, 0, 15}) > 0.1f; ++frame) {
+    RunFrames();
+    const Vec3 waist = agent.Position() + kUp;
+    ASSERT_FALSE(Bounds(wall.center, wall.extents + Vec3{0.3f, 0, 0.3f}).Contains(waist))
+        << frame << " " << waist.x << " " << waist.z;
+  }
+  EXPECT_LT(Distance(agent.Position(), {10, 0, 15}), 0.1f);
 }
 
 }  // namespace

@@ -189,5 +189,24 @@ TEST_F(CombatActorTest, AStalkerHoldsItsFireUntilItIsRoundTheWall) {
   EXPECT_FALSE(aim);
 }
 
+TEST_F(CombatActorTest, AWallBetweenFoesIsFoundWhereverTheLineStarts) {
+  const Actor ally = Place(kAlly, {8, 0, 0}), enemy = Place(kEnemy, {8, 0, 2});
+  ally->currentTarget = enemy->Object();
+  struct Case {
+    const char* where;
+    Bounds wall;
+    bool found;
+  };
+  for (const Case& wall : {Case{"nowhere", {{-20, 1.5f, -20}, {0.5f, 1.5f, 0.5f}}, false},
+                           Case{"between", {{8, 1.5f, 1}, {3, 1.5f, 0.15f}}, true},
+                           Case{"round the one who looks", {{8, 1.5f, 0}, {0.6f, 1.5f, 0.6f}}, true},
+                           Case{"round the one looked at", {{8, 1.5f, 2}, {0.6f, 1.5f, 0.6f}}, true}}) {
+    SceneObject& built = Build([&](SceneObject& root) { root.Add<BoxCollider>(wall.wall.Size(), wall.wall.center); });
+    EXPECT_EQ(ally->WallCheck(), wall.found) << wall.where;
+    built.Destroy();
+    RunFrames();
+  }
+}
+
 }  // namespace
 }  // namespace game

@@ -60,6 +60,7 @@ struct ColliderState {
   bool character = false;
   bool hasMoved = false;
   bool outlineChanged = true;
+  bool sceneryNoted = false;  // since scenery changes were last taken
   Seat movedSeat;
   Cluster* cluster = nullptr;
   const Cluster* family = nullptr;  // that of its body, which a sensor is not a member of; only ever compared

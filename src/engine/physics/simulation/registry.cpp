@@ -29,6 +29,7 @@ void Registry::Add(ColliderState& collider) {
 }
 
 void Registry::Remove(ColliderState& collider) {
+  NoteSceneryChange(collider);
   Detach(collider);
   regrouped.Remove(collider);
   collider.id = 0;
@@ -41,10 +42,12 @@ void Registry::NoteMoved(ColliderState& collider) {
   } else if (collider.IsLive() && !collider.regroupSeat.IsTaken()) {
     moved.Add(collider);
   }
+  if (!collider.body && !collider.trigger) NoteSceneryChange(collider);
 }
 
 void Registry::Regroup(ColliderState& collider) {
   if (!collider.IsLive()) return;
+  NoteSceneryChange(collider);
   Detach(collider);
   regrouped.Add(collider);
 }
@@ -203,6 +206,24 @@ void Registry::FollowWithinBody(ColliderState& collider) {
   if (IsSamePose(pose, part->pose)) return;
   body.rigid.Wake();
   if (!body.rigid.MovePart(static_cast<int>(part - parts.begin()), pose)) Rebuild(body);
+}
+
+std::vector<Ref<Collider>> Registry::TakeSceneryChanges() {
+  watchesScenery = true;
+  for (const Ref<Collider>& collider : sceneryChanges) {
+    if (collider) collider->State().sceneryNoted = false;
+  }
+  return std::exchange(sceneryChanges, {});
+}
+
+void Registry::StopSceneryChanges() {
+  TakeSceneryChanges();
+  watchesScenery = false;
+}
+
+void Registry::NoteSceneryChange(ColliderState& collider) {
+  if (!watchesScenery || std::exchange(collider.sceneryNoted, true)) return;
+  sceneryChanges.push_back(collider.collider);
 }
 
 void Registry::RegroupTree(const SceneObject& root) {

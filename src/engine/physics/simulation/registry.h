@@ -34,6 +34,11 @@ class Registry {
   void AddMover(BodyState& body);
   void RemoveMover(BodyState& body);
 
+  // Those that have come, gone, changed body or layer, or been moved by the game without a body, since the last call.
+  // Nothing is kept until the first call.
+  std::vector<Ref<Collider>> TakeSceneryChanges();
+  void StopSceneryChanges();
+
   // Makes the index true.
   void Flush() {
     if (!regrouped.IsEmpty() || !moved.IsEmpty()) PlaceColliders();
@@ -55,10 +60,13 @@ class Registry {
   void Place(ColliderState& collider);
   void FollowWithinBody(ColliderState& collider);
   void RegroupTree(const SceneObject& root);
+  void NoteSceneryChange(ColliderState& collider);
 
   Roster<ColliderState, &ColliderState::movedSeat> moved;
   Roster<ColliderState, &ColliderState::regroupSeat> regrouped;
   Roster<BodyState, &BodyState::rebuildSeat> rebuilt;
+  std::vector<Ref<Collider>> sceneryChanges;
+  bool watchesScenery = false;
   bool moversAreSorted = true;
   uint32_t lastId = 0;
 };
