@@ -21,11 +21,68 @@ bool ActorsController::IsSomeActorActive() const {
 
 void ActorsController::WhenStarted() { Start(TryToChangeTargetForEnemies()); }
 
+ActorsController::Nearest ActorsController::NearestOf(const std::vector<TypeOfActor>& sides, Vec3 point) const {
+  Nearest best;
+  int bestListing = 0;
+  const auto consider = [&](const CombatActorBase& candidate, float distance, int listing) {
+    if (distance < best.distance || (distance == best.distance && distance < kInfinity && listing < bestListing)) {
+      best = {&candidate, distance};
+      bestListing = listing;
+    }
+  };
+
+  if (retargeting && surveyed.empty()) Survey();
+  if (retargeting && surveyedListings == combatActors.size()) {
+    for (const Side& side : surveyed) {
+      if (!Contains(sides, side.side)) continue;
+      const NearestPoints::Found found = side.places.Nearest(point);
+      if (found.index < 0) continue;
+      const int listing = side.listings[found.index];
+      consider(*combatActors[listing], found.distance, listing);
+    }
+    return best;
+  }
+
+  for (int listing = 0; listing < Count(combatActors); ++listing) {
+    const CombatActorBase* candidate = combatActors[listing].TryGet();
+    if (candidate && Contains(sides, candidate->typeOfActor)) {
+      consider(*candidate, LengthSquared(candidate->Position() - point), listing);
+    }
+  }
+  return best;
+}
+
+void ActorsController::Survey() const {
+  surveyedListings = combatActors.size();
+  for (int listing = 0; listing < Count(combatActors); ++listing) {
+    const CombatActorBase* actor = combatActors[listing].TryGet();
+    if (!actor) continue;
+    auto side = std::ranges::find(surveyed, actor->typeOfActor, &Side::side);
+    if (side == surveyed.end()) side = surveyed.insert(side, {.side = actor->typeOfActor});
+    side->places.Add(actor->Position());
+    side->listings.push_back(listing);
+  }
+  for (Side& side : surveyed) side.places.Build();
+}
+
 Routine ActorsController::TryToChangeTargetForEnemies() {
   for (;;) {
-    for (CombatActorBase& actor : Alive(combatActors)) actor.TryToChangeTarget();
+    ChangeTargets();
     co_await RealSeconds(kRetargetInterval);
   }
+}
+
+// Nothing moves during the pass, so that all of it can ask the cells of one survey.
+void ActorsController::ChangeTargets() {
+  struct Pass {
+    explicit Pass(ActorsController& registry) : registry(registry) { registry.retargeting = true; }
+    ~Pass() {
+      registry.retargeting = false;
+      registry.surveyed.clear();
+    }
+    ActorsController& registry;
+  } pass(*this);
+  for (CombatActorBase& actor : Alive(combatActors)) actor.TryToChangeTarget();
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/singleton.h"
+#include "engine/core/nearest_points.h"
+#include "sandbox/actors/type_of_actor.h"
 
 namespace game {
 
@@ -13,15 +15,36 @@ class ActorsController : public Singleton<ActorsController> {
   Refs<CombatActorBase> combatActors;  // in the order of registering
   Refs<CombatActorBase> deadActors;    // of every side but Vrelliks
 
+  struct Nearest {
+    const CombatActorBase* actor = nullptr;
+    float distance = kInfinity;  // squared
+  };
+
   // Lists it among the living, once, and wakes it if any of them is awake.
   void Register(CombatActorBase& actor);
   bool IsSomeActorActive() const;
+  // The listed actor of those sides that is nearest to the point, the dead included; of two at the same distance, the
+  // one listed first.
+  Nearest NearestOf(const std::vector<TypeOfActor>& sides, Vec3 point) const;
 
  protected:
   void WhenStarted() override;
 
  private:
+  // The living of one side where they stood when a retarget pass began, which is where they stay until it ends.
+  struct Side {
+    TypeOfActor side;
+    NearestPoints places;
+    std::vector<int> listings;  // in combatActors, for each place
+  };
+
   Routine TryToChangeTargetForEnemies();
+  void ChangeTargets();
+  void Survey() const;
+
+  bool retargeting = false;
+  mutable std::vector<Side> surveyed;  // during a pass, once asked
+  mutable size_t surveyedListings = 0;
 };
 
 }  // namespace game

@@ -119,17 +119,7 @@ bool CombatActorBase::IsEnemy(const CombatActorBase& other) const { return Conta
 Ref<SceneObject> CombatActorBase::GetTarget() const {
   if (!isActive) return nullptr;
   const Vec3 here = Position();
-  const CombatActorBase* best = nullptr;
-  float bestDistance = kInfinity;  // squared
-  for (const Ref<CombatActorBase>& listed : ActorsController::Instance()->combatActors) {
-    const CombatActorBase* candidate = listed.TryGet();
-    if (!candidate || !IsEnemy(*candidate)) continue;
-    const float distance = LengthSquared(candidate->Position() - here);
-    if (distance < bestDistance) {
-      best = candidate;
-      bestDistance = distance;
-    }
-  }
+  const auto [best, bestDistance] = ActorsController::Instance()->NearestOf(enemyTypes, here);
   if (Contains(enemyTypes, TypeOfActor::Player)) {
     const Ref<SceneObject> player = PlayersTargetPoint();
     if (player && LengthSquared(player->Position() - here) < bestDistance) return player;

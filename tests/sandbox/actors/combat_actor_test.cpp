@@ -28,6 +28,34 @@ TEST_F(CombatActorTest, TargetIsTheNearestFoeAndTheEarlierOfEquals) {
   EXPECT_EQ(ally->GetTarget(), &ally->Object());
 }
 
+// The pass finds targets by cells; a walk through the list must not be able to tell. On a lattice many stand equally
+// far apart, one is its own foe, and a dead one is still listed.
+TEST_F(CombatActorTest, RetargetPassChoosesAsAWalkThroughTheListWould) {
+  std::vector<Actor> crowd;
+  for (int i = 0; i < 48; ++i) {
+    const Type type = std::array{kAlly, kEnemy, kMonster, kEnemy}[i * 7 % 4];
+    crowd.push_back(Place(type, {(i % 8 - 4) * 3.f, 0, (i / 8 - 3) * 3.f}));
+  }
+  crowd[19]->dead = true;
+  crowd[30]->enemyTypes.push_back(crowd[30]->typeOfActor);
+  // Awake but without a target, so that nobody moves before the pass.
+  for (const Actor& actor : crowd) actor->isActive = true;
+  RunFrames(5);
+  std::vector<Ref<SceneObject>> expected;
+  std::vector<Vec3> places;
+  for (const Actor& actor : crowd) {
+    expected.push_back(actor->GetTarget());
+    places.push_back(actor->Position());
+  }
+  ASSERT_TRUE(RunUntil([&] { return bool(crowd.front()->currentTarget); }, 1.1));
+  for (int i = 0; i < Count(crowd); ++i) {
+    ASSERT_EQ(crowd[i]->Position(), places[i]) << i << " moved before the pass";
+    EXPECT_EQ(crowd[i]->currentTarget, expected[i]) << i;
+  }
+  EXPECT_THAT(expected, testing::Contains(nullptr)) << "the dead one is somebody's nearest";
+  EXPECT_EQ(expected[30], &crowd[30]->Object());
+}
+
 TEST_F(CombatActorTest, RetargetingKeepsToRealTime) {
   const Actor ally = Place(kAlly), enemy = Place(kEnemy, {20, 0, 0});
   clocks::SetScale(0.1f);
