@@ -50,7 +50,8 @@ FrameCost TimeFrames(engine::World& world, int frames, const std::function<void(
     cost = Milliseconds([&] { world.RunFrame(kFrame); }) / yardstick;
   }
   std::ranges::sort(costs);
-  return {std::reduce(costs.begin(), costs.end()) / frames, costs[(frames - 1) * 99 / 100]};
+  const double mean = std::reduce(costs.begin(), costs.end()) / frames, p99 = costs[(frames - 1) * 99 / 100];
+  return {mean, p99, std::move(costs)};
 }
 
 void Report(benchmark::State& state, const std::string& what, double measured, double limit, const std::string& unit) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/world.h"
 
@@ -20,7 +21,8 @@ double RawRagdollStepMilliseconds();
 double Milliseconds(const std::function<void()>& work);
 
 struct FrameCost {
-  double mean, p99;  // Y
+  double mean, p99;            // Y
+  std::vector<double> frames;  // Y, cheapest first
 };
 // Runs and times that many frames; `beforeEach` is not timed.
 FrameCost TimeFrames(engine::World& world, int frames, const std::function<void()>& beforeEach = {});

@@ -1,14 +1,22 @@
+#include <algorithm>
+#include <numeric>
+
 #include "benchmarks/budget.h"
 #include "content/actors/actors.h"
 #include "content/install.h"
+#include "engine/input/input_events.h"
 #include "engine/navigation/navigation_agent.h"
 #include "engine/platform/window.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/screen_contents.h"
+#include "player/character/character.h"
 #include "player/character/character_health.h"
+#include "player/movement/camera_look.h"
 #include "sandbox/actors/actors_controller.h"
 #include "sandbox/actors/combat_actor_base.h"
+#include "sandbox/catalogue/game_object_manager.h"
 #include "sandbox/commands/erase_map_button.h"
+#include "sandbox/tools/weapon_gravy_gun.h"
 #include "tools/playtest/resident_memory.h"
 
 namespace content {
@@ -17,6 +25,15 @@ namespace {
 constexpr int kFightFrames = 15 * 60;  // from the charge until most of one side lies dead
 constexpr float kSpacing = 2.5f;
 constexpr int kEndlessHealth = 1'000'000;
+
+// The charge as a player sets it up: two armies in ranks twenty abreast, far ahead of the spawn point.
+constexpr int kAbreast = 20;
+constexpr float kFrontDistance = 60;  // m ahead of the spawn point, to the first rank
+constexpr float kNoMansLand = 12.5f;  // m between the two armies
+constexpr int kChargeSeconds = 30;
+constexpr int kWindowSeconds = 5;
+constexpr int kRounds = 3;  // of both sizes, taken in turn
+constexpr int kWindowFrames = kWindowSeconds * 60;
 
 // The game on Flatland, with a player who only watches.
 class Battlefield {
@@ -44,6 +61,45 @@ class Battlefield {
     for (CombatActorBase& actor : Alive(ActorsController::Instance()->combatActors)) actor.Activate();
   }
 
+  // CameraMan against SimpleToilet, placed by the spawner's own code.
+  static void LineUp(int count) {
+    const int ranks = (count / 2 + kAbreast - 1) / kAbreast;
+    const float enemyFront = kFrontDistance + (ranks - 1) * kSpacing + kNoMansLand;
+    const Ref<GameObjectManager> catalogue = GameObjectManager::Instance();
+    for (const auto& [kind, front] :
+         {std::pair{GameObjectType::CameraMan, kFrontDistance}, {GameObjectType::SimpleToilet, enemyFront}}) {
+      const Ref<SceneObject> original = catalogue->GetGameObjectByType(kind);
+      for (int i = 0; i < count / 2; ++i) {
+        const Vec3 point{(i % kAbreast - (kAbreast - 1) / 2.f) * kSpacing, 0, front + i / kAbreast * kSpacing};
+        WeaponGravyGun::Place(original, point);
+      }
+    }
+  }
+
+  // With the gun in hand, one tap of the fire button while looking up.
+  void ShootIntoTheSky() {
+    Character& player = *Character::Instance();
+    const auto untilHandsAreFree = [&] {
+      while (!player.CanChangeWeapon()) world.RunFrame(budget::kFrame);
+    };
+    untilHandsAreFree();
+    player.OnTryInventoryNext(0);
+    untilHandsAreFree();
+    player.Object().SetAngles({});
+    player.GetInChildren<CameraLook>(Search::WithInactive)->Object().SetLocalAngles({-60, 0, 0});
+    Tap("Fire");
+  }
+
+  void Tap(std::string_view control) {
+    constexpr int kFinger = 1, kPressFrames = 3;
+    const auto touchable = ui::TouchableControls();
+    const auto named = std::ranges::find_if(touchable, [&](Ref<SceneObject> each) { return each->name == control; });
+    const Vec2 point = ui::ReachControl(**named).value();
+    input::Push(FingerEvent{FingerEvent::Kind::Down, kFinger, point});
+    budget::TimeFrames(world, kPressFrames);
+    input::Push(FingerEvent{FingerEvent::Kind::Up, kFinger, point});
+  }
+
   static Ref<CombatActorBase> Place(Ref<CombatActorBase> kind, Vec3 position) {
     const Ref<CombatActorBase> actor = Instantiate(kind, {position});
     ActorsController::Instance()->Register(*actor);
@@ -60,26 +116,54 @@ class Battlefield {
   }
 };
 
-struct FightCost {
-  budget::FrameCost frames;
+double Median(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values[values.size() / 2];
+}
+
+struct ChargeCost {
+  double mean, worstWindow, p99;  // Y
   double megabytes;
 };
 
-FightCost TimeFight(benchmark::State& state, int count) {
+// From the shot on, frame by frame.
+ChargeCost TimeCharge(int count) {
   Battlefield field;
-  field.StartFight(count);
-  const budget::FrameCost frames = budget::TimeFrames(field.world, kFightFrames);
-  state.counters[fmt::format("dead of {}", count)] = ActorsController::Instance()->deadActors.size();
-  return {frames, playtest::ResidentMegabytes()};
+  Battlefield::LineUp(count);
+  field.ShootIntoTheSky();
+  std::vector<double> frames;
+  double worstWindow = 0;
+  for (int window = 0; window < kChargeSeconds / kWindowSeconds; ++window) {
+    const budget::FrameCost cost = budget::TimeFrames(field.world, kWindowFrames);
+    worstWindow = std::max(worstWindow, cost.mean);
+    frames.insert(frames.end(), cost.frames.begin(), cost.frames.end());
+  }
+  std::ranges::sort(frames);
+  const double mean = std::reduce(frames.begin(), frames.end()) / Count(frames);
+  return {mean, worstWindow, frames[(frames.size() - 1) * 99 / 100], playtest::ResidentMegabytes()};
 }
 
-BUDGET("Fight/simulated", state) {
-  const FightCost small = TimeFight(state, 100), large = TimeFight(state, 400);
-  budget::Report(state, "a fight of 100, a frame", small.frames.mean, 1);
-  budget::Report(state, "a fight of 100, the 99th percentile", small.frames.p99, 2.5);
-  budget::Report(state, "a fight of 400, a frame", large.frames.mean, 5);
-  budget::Report(state, "a fight of 400 against one of 100", large.frames.mean / small.frames.mean, 5, "times");
-  budget::Report(state, "a fight of 400, memory", large.megabytes, 400, "MB");
+// Both sizes in turn, so that a busy spell weighs on each alike; every figure is the median of the rounds.
+BUDGET("Fight/charge", state) {
+  std::vector<ChargeCost> small, large;
+  std::vector<double> ratios;
+  for (int round = 0; round < kRounds; ++round) {
+    small.push_back(TimeCharge(100));
+    large.push_back(TimeCharge(400));
+    ratios.push_back(large.back().mean / small.back().mean);
+  }
+  const auto median = [](const std::vector<ChargeCost>& rounds, double ChargeCost::*figure) {
+    std::vector<double> values;
+    for (const ChargeCost& round : rounds) values.push_back(round.*figure);
+    return Median(values);
+  };
+  budget::Report(state, "a fight of 100, a frame", median(small, &ChargeCost::mean), 1);
+  budget::Report(state, "a fight of 100, the 99th percentile", median(small, &ChargeCost::p99), 2.5);
+  budget::Report(state, "a fight of 400, a frame", median(large, &ChargeCost::mean), 5);
+  budget::Report(state, "a fight of 400, its worst 5 s", median(large, &ChargeCost::worstWindow), 2);
+  budget::Report(state, "a fight of 400, the 99th percentile", median(large, &ChargeCost::p99), 3);
+  budget::Report(state, "a fight of 400 against one of 100", Median(ratios), 4.5, "times");
+  budget::Report(state, "a fight of 400, memory", median(large, &ChargeCost::megabytes), 400, "MB");
 }
 
 BUDGET("Fight/drawn", state) {

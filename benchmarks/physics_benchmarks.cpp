@@ -1,6 +1,8 @@
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <deque>
+#include <vector>
 
 #include "benchmarks/budget.h"
 #include "engine/animation/animator.h"
@@ -15,7 +17,7 @@ namespace {
 constexpr int kBoxes = 1000;
 constexpr int kSteps = 250;
 constexpr double kStep = clocks::kUsualStep;
-constexpr double kMaxOverhead = 1.25;
+constexpr double kMaxOverhead = 1.15;
 constexpr Vec3 kFloorSize{400, 2, 400};
 
 // Stacks of four, a little apart.
@@ -80,15 +82,23 @@ double EngineStepMilliseconds(void (*populate)()) {
   return total / kSteps;
 }
 
-// The best of a few runs of each, taken in turn, so that a busy spell does not count against one side.
+// Both in turn for several rounds, the first of each pair changing from round to round, so that a busy spell weighs
+// on both sides alike; the median round decides.
 void ReportOverhead(benchmark::State& state, const std::string& what, double (*raw)(), void (*populate)()) {
-  double bare = kInfinity, ours = kInfinity;
-  for (int run = 0; run < 3; ++run) {
-    bare = std::min(bare, raw());
-    ours = std::min(ours, EngineStepMilliseconds(populate));
+  constexpr int kRounds = 7;
+  std::vector<double> ratios, steps;
+  for (int round = 0; round < kRounds; ++round) {
+    double bare = 0, ours = 0;
+    if (round % 2 == 0) bare = raw();
+    ours = EngineStepMilliseconds(populate);
+    if (round % 2 == 1) bare = raw();
+    ratios.push_back(ours / bare);
+    steps.push_back(ours);
   }
-  state.counters["ms a step"] = ours;
-  budget::Report(state, what, ours / bare, kMaxOverhead, "x Bullet");
+  std::ranges::sort(ratios);
+  std::ranges::sort(steps);
+  state.counters["ms a step"] = steps[kRounds / 2];
+  budget::Report(state, what, ratios[kRounds / 2], kMaxOverhead, "x Bullet");
 }
 
 BUDGET("Boxes/raw", state) { state.counters["ms a step"] = RawBoxStepMilliseconds(); }
