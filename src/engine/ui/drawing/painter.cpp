@@ -184,6 +184,14 @@ void Painter::ApplyFill(const Image& image, const Rect& area) {
   }
 }
 
+std::vector<OverlayBatch> Painter::TakeBatches() {
+  std::vector<OverlayBatch> taken;
+  taken.reserve(batches.size());
+  for (OverlayBatch& batch : batches) taken.push_back(std::move(batch));
+  batches.clear();
+  return taken;
+}
+
 void Painter::Flush(const Asset<Texture>& texture, std::optional<float> edge) {
   if (mesh.vertices.empty()) return;
   const auto isAlike = [&](const OverlayBatch& batch) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <vector>
 
 #include "engine/render/graphics.h"
@@ -14,7 +15,7 @@ class Painter {
  public:
   void Paint(const ShownGraphic& shown);
   void Paint(const Label& label);
-  std::vector<OverlayBatch> TakeBatches() { return std::move(batches); }
+  std::vector<OverlayBatch> TakeBatches();
 
  private:
   // How the state of a control shows on its face.
@@ -34,7 +35,9 @@ class Painter {
   // Moves the mesh into a batch. An edge makes the texture a distance field.
   void Flush(const Asset<Texture>& texture = nullptr, std::optional<float> edge = std::nullopt);
 
-  std::vector<OverlayBatch> batches;
+  // Not a vector: a batch's move may throw, since GLM's vectors say nothing of it, and so a vector that grows would
+  // copy every batch, triangles and all.
+  std::deque<OverlayBatch> batches;
   FlatMesh mesh;
 
   // Of the graphic in hand.
