@@ -31,8 +31,8 @@ ActorsController::Nearest ActorsController::NearestOf(const std::vector<TypeOfAc
     }
   };
 
-  if (retargeting && surveyed.empty()) Survey();
-  if (retargeting && surveyedListings == combatActors.size()) {
+  if (stillness > 0 && surveyed.empty()) Survey();
+  if (stillness > 0 && surveyedListings == combatActors.size()) {
     for (const Side& side : surveyed) {
       if (!Contains(sides, side.side)) continue;
       const NearestPoints::Found found = side.places.Nearest(point);
@@ -65,24 +65,23 @@ void ActorsController::Survey() const {
   for (Side& side : surveyed) side.places.Build();
 }
 
-Routine ActorsController::TryToChangeTargetForEnemies() {
-  for (;;) {
-    ChangeTargets();
-    co_await RealSeconds(kRetargetInterval);
-  }
+ActorsController::StandingStill::StandingStill(Ref<ActorsController> registry) : registry(registry) {
+  if (registry) ++registry->stillness;
 }
 
-// Nothing moves during the pass, so that all of it can ask the cells of one survey.
-void ActorsController::ChangeTargets() {
-  struct Pass {
-    explicit Pass(ActorsController& registry) : registry(registry) { registry.retargeting = true; }
-    ~Pass() {
-      registry.retargeting = false;
-      registry.surveyed.clear();
+ActorsController::StandingStill::~StandingStill() {
+  if (!registry || --registry->stillness > 0) return;
+  registry->surveyed.clear();
+}
+
+Routine ActorsController::TryToChangeTargetForEnemies() {
+  for (;;) {
+    {
+      const StandingStill pass(this);
+      for (CombatActorBase& actor : Alive(combatActors)) actor.TryToChangeTarget();
     }
-    ActorsController& registry;
-  } pass(*this);
-  for (CombatActorBase& actor : Alive(combatActors)) actor.TryToChangeTarget();
+    co_await RealSeconds(kRetargetInterval);
+  }
 }
 
 }  // namespace game

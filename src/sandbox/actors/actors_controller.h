@@ -20,6 +20,19 @@ class ActorsController : public Singleton<ActorsController> {
     float distance = kInfinity;  // squared
   };
 
+  // For a spell in which nobody moves and nobody joins or leaves the list, such as everybody looking for a target at
+  // once: all who ask meanwhile share one survey of where everybody stands. Harmless without a registry.
+  class StandingStill {
+   public:
+    explicit StandingStill(Ref<ActorsController> registry);
+    ~StandingStill();
+    StandingStill(const StandingStill&) = delete;
+    StandingStill& operator=(const StandingStill&) = delete;
+
+   private:
+    Ref<ActorsController> registry;
+  };
+
   // Lists it among the living, once, and wakes it if any of them is awake.
   void Register(CombatActorBase& actor);
   bool IsSomeActorActive() const;
@@ -31,7 +44,7 @@ class ActorsController : public Singleton<ActorsController> {
   void WhenStarted() override;
 
  private:
-  // The living of one side where they stood when a retarget pass began, which is where they stay until it ends.
+  // The listed of one side where they stood when the survey was made, which is where they stay while it serves.
   struct Side {
     TypeOfActor side;
     NearestPoints places;
@@ -39,11 +52,10 @@ class ActorsController : public Singleton<ActorsController> {
   };
 
   Routine TryToChangeTargetForEnemies();
-  void ChangeTargets();
   void Survey() const;
 
-  bool retargeting = false;
-  mutable std::vector<Side> surveyed;  // during a pass, once asked
+  int stillness = 0;                   // spells of standing still that are under way
+  mutable std::vector<Side> surveyed;  // during such a spell, once asked
   mutable size_t surveyedListings = 0;
 };
 

@@ -52,6 +52,8 @@ void CombatActorBase::WhenCreated() {
 void CombatActorBase::WhenEnabled() {
   OnDie->Listen(*this, &CombatActorBase::CombatActorBase_OnDie);
   OnSpawned->Listen(*this, &CombatActorBase::CombatActorBase_OnSpawned);
+  // Everybody looks for a target again, and nobody moves meanwhile.
+  const ActorsController::StandingStill looking(ActorsController::Instance());
   OnSpawned->Raise(this);
 }
 

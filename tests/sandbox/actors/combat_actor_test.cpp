@@ -28,8 +28,8 @@ TEST_F(CombatActorTest, TargetIsTheNearestFoeAndTheEarlierOfEquals) {
   EXPECT_EQ(ally->GetTarget(), &ally->Object());
 }
 
-// The pass finds targets by cells; a walk through the list must not be able to tell. On a lattice many stand equally
-// far apart, one is its own foe, and a dead one is still listed.
+// Those who look for targets together find them by cells; a walk through the list must not be able to tell. On a
+// lattice many stand equally far apart, one is its own foe, and a dead one is still listed.
 TEST_F(CombatActorTest, RetargetPassChoosesAsAWalkThroughTheListWould) {
   std::vector<Actor> crowd;
   for (int i = 0; i < 48; ++i) {
@@ -54,6 +54,11 @@ TEST_F(CombatActorTest, RetargetPassChoosesAsAWalkThroughTheListWould) {
   }
   EXPECT_THAT(expected, testing::Contains(nullptr)) << "the dead one is somebody's nearest";
   EXPECT_EQ(expected[30], &crowd[30]->Object());
+
+  // One that is enabled again makes everybody look at once, and they too share a survey.
+  crowd[12]->SetEnabled(false);
+  crowd[12]->SetEnabled(true);
+  for (int i = 0; i < Count(crowd); ++i) EXPECT_EQ(crowd[i]->currentTarget, crowd[i]->GetTarget()) << i;
 }
 
 TEST_F(CombatActorTest, RetargetingKeepsToRealTime) {
