@@ -88,12 +88,14 @@ class Battlefield {
     player.Object().SetAngles({});
     player.GetInChildren<CameraLook>(Search::WithInactive)->Object().SetLocalAngles({-60, 0, 0});
     Tap("Fire");
+    if (!ActorsController::Instance()->IsSomeActorActive()) throw std::runtime_error("the shot woke nobody");
   }
 
   void Tap(std::string_view control) {
     constexpr int kFinger = 1, kPressFrames = 3;
     const auto touchable = ui::TouchableControls();
     const auto named = std::ranges::find_if(touchable, [&](Ref<SceneObject> each) { return each->name == control; });
+    if (named == touchable.end()) throw std::runtime_error(fmt::format("no control named {} can be touched", control));
     const Vec2 point = ui::ReachControl(**named).value();
     input::Push(FingerEvent{FingerEvent::Kind::Down, kFinger, point});
     budget::TimeFrames(world, kPressFrames);

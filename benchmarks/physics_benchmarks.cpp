@@ -85,7 +85,7 @@ double EngineStepMilliseconds(void (*populate)()) {
 // Both in turn for several rounds, the first of each pair changing from round to round, so that a busy spell weighs
 // on both sides alike; the median round decides.
 void ReportOverhead(benchmark::State& state, const std::string& what, double (*raw)(), void (*populate)()) {
-  constexpr int kRounds = 7;
+  constexpr int kRounds = 5;
   std::vector<double> ratios, steps;
   for (int round = 0; round < kRounds; ++round) {
     double bare = 0, ours = 0;
