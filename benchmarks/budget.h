@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,15 @@ namespace budget {
 inline constexpr double kFrame = 1.0 / 60;
 
 double YardstickMilliseconds();
-// The scene of the yardstick, for timing by itself.
+
+// A scene in bare Bullet, such as the engine's own rows are weighed against.
+class BareScene {
+ public:
+  virtual ~BareScene() = default;
+  virtual void Step() = 0;  // of 0.02 s
+};
+// The scene of the yardstick.
+std::unique_ptr<BareScene> BareRagdolls();
 double RawRagdollStepMilliseconds();
 
 double Milliseconds(const std::function<void()>& work);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <memory>
 #include <vector>
 
 #include "benchmarks/budget.h"
@@ -23,25 +24,39 @@ constexpr Vec3 kFloorSize{400, 2, 400};
 // Stacks of four, a little apart.
 Vec3 BoxPlace(int box) { return Vec3(box / 4 % 16 * 1.5f, 0.6f + box % 4 * 1.1f, box / 64 * 1.5f); }
 
-double RawBoxStepMilliseconds() {
-  btBoxShape floor(btVector3(kFloorSize.x, kFloorSize.y, kFloorSize.z) / 2), cube({0.5, 0.5, 0.5});
-  std::deque<btRigidBody> bodies;
-  btDefaultCollisionConfiguration configuration;
-  btCollisionDispatcher dispatcher(&configuration);
-  btDbvtBroadphase broadphase;
-  btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &configuration);
-  world.setGravity({0, -9.81, 0});
-  const auto add = [&](btCollisionShape& shape, btScalar mass, Vec3 place) {
+class Boxes : public budget::BareScene {
+ public:
+  Boxes() {
+    world.setGravity({0, -9.81, 0});
+    Add(floor, 0, kDown);
+    for (int box = 0; box < kBoxes; ++box) Add(cube, 1, BoxPlace(box));
+  }
+
+  void Step() override { world.stepSimulation(kStep, 0); }
+
+ private:
+  void Add(btCollisionShape& shape, btScalar mass, Vec3 place) {
     btRigidBody& body = bodies.emplace_back(mass, nullptr, &shape, btVector3(1, 1, 1) * mass / 6);
     body.getWorldTransform().setOrigin({place.x, place.y, place.z});
     if (mass > 0) body.setActivationState(DISABLE_DEACTIVATION);
     world.addRigidBody(&body);
-  };
-  add(floor, 0, kDown);
-  for (int box = 0; box < kBoxes; ++box) add(cube, 1, BoxPlace(box));
+  }
+
+  btBoxShape floor{btVector3(kFloorSize.x, kFloorSize.y, kFloorSize.z) / 2}, cube{{0.5, 0.5, 0.5}};
+  std::deque<btRigidBody> bodies;
+  btDefaultCollisionConfiguration configuration;
+  btCollisionDispatcher dispatcher{&configuration};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+};
+
+std::unique_ptr<budget::BareScene> BareBoxes() { return std::make_unique<Boxes>(); }
+
+double RawBoxStepMilliseconds() {
+  const std::unique_ptr<budget::BareScene> scene = BareBoxes();
   const auto run = [&] {
-    for (int step = 0; step < kSteps; ++step) world.stepSimulation(kStep, 0);
+    for (int step = 0; step < kSteps; ++step) scene->Step();
   };
   return budget::Milliseconds(run) / kSteps;
 }
@@ -67,33 +82,44 @@ void AddRagdolls() {
   }
 }
 
-// With everything kept awake.
-double EngineStepMilliseconds(void (*populate)()) {
-  World world;
-  AddFloor();
-  populate();
-  const Refs<Body> bodies = FindAll<Body>();
-  world.RunFrame(kStep);
-  double total = 0;
-  for (int step = 0; step < kSteps; ++step) {
-    for (const Ref<Body> body : bodies) body->Wake();
-    total += budget::Milliseconds([&] { world.RunFrame(kStep); });
+// The same scene in the engine, with everything kept awake.
+class EngineScene {
+ public:
+  explicit EngineScene(void (*populate)()) {
+    AddFloor();
+    populate();
+    bodies = FindAll<Body>();
+    world.RunFrame(kStep);
   }
-  return total / kSteps;
-}
 
-// Both in turn for several rounds, the first of each pair changing from round to round, so that a busy spell weighs
-// on both sides alike; the median round decides.
-void ReportOverhead(benchmark::State& state, const std::string& what, double (*raw)(), void (*populate)()) {
-  constexpr int kRounds = 5;
+  double StepMilliseconds() {
+    for (const Ref<Body> body : bodies) body->Wake();
+    return budget::Milliseconds([&] { world.RunFrame(kStep); });
+  }
+
+ private:
+  World world;
+  Refs<Body> bodies;
+};
+
+// Both scenes step in turn, a few steps at a time, so that a busy spell weighs on both alike. Each round has fresh
+// scenes, and the median round decides.
+void ReportOverhead(benchmark::State& state, const std::string& what, std::unique_ptr<budget::BareScene> (*bare)(),
+                    void (*populate)()) {
+  constexpr int kRounds = 5, kStepsInTurn = 10;
   std::vector<double> ratios, steps;
   for (int round = 0; round < kRounds; ++round) {
-    double bare = 0, ours = 0;
-    if (round % 2 == 0) bare = raw();
-    ours = EngineStepMilliseconds(populate);
-    if (round % 2 == 1) bare = raw();
-    ratios.push_back(ours / bare);
-    steps.push_back(ours);
+    const std::unique_ptr<budget::BareScene> raw = bare();
+    EngineScene ours(populate);
+    double rawTotal = 0, oursTotal = 0;
+    for (int step = 0; step < kSteps; step += kStepsInTurn) {
+      rawTotal += budget::Milliseconds([&] {
+        for (int i = 0; i < kStepsInTurn; ++i) raw->Step();
+      });
+      for (int i = 0; i < kStepsInTurn; ++i) oursTotal += ours.StepMilliseconds();
+    }
+    ratios.push_back(oursTotal / rawTotal);
+    steps.push_back(oursTotal / kSteps);
   }
   std::ranges::sort(ratios);
   std::ranges::sort(steps);
@@ -103,13 +129,11 @@ void ReportOverhead(benchmark::State& state, const std::string& what, double (*r
 
 BUDGET("Boxes/raw", state) { state.counters["ms a step"] = RawBoxStepMilliseconds(); }
 
-BUDGET("Boxes/engine", state) { ReportOverhead(state, "1,000 awake boxes, a step", RawBoxStepMilliseconds, AddBoxes); }
+BUDGET("Boxes/engine", state) { ReportOverhead(state, "1,000 awake boxes, a step", BareBoxes, AddBoxes); }
 
 BUDGET("Ragdolls/raw", state) { state.counters["ms a step"] = budget::RawRagdollStepMilliseconds(); }
 
-BUDGET("Ragdolls/engine", state) {
-  ReportOverhead(state, "100 ragdolls, a step", budget::RawRagdollStepMilliseconds, AddRagdolls);
-}
+BUDGET("Ragdolls/engine", state) { ReportOverhead(state, "100 ragdolls, a step", budget::BareRagdolls, AddRagdolls); }
 
 BUDGET("Boxes/asleep", state) {
   World world;

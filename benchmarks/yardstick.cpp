@@ -16,24 +16,19 @@ constexpr int kSteps = 250;
 
 btTransform At(const btVector3& position) { return btTransform(btQuaternion::getIdentity(), position); }
 
-}  // namespace
+class Ragdolls : public BareScene {
+ public:
+  Ragdolls() {
+    world.setGravity({0, -9.81, 0});
+    world.addRigidBody(&bodies.emplace_back(0, nullptr, &plane));
+    for (const Limb& limb : kLimbs) shapes.emplace_back(limb.radius, limb.length);
+    for (int doll = 0; doll < 100; ++doll) AddDoll(btVector3(doll % 10 * 2, 2, doll / 10 * 2), doll);
+  }
 
-double RawRagdollStepMilliseconds() {
-  btStaticPlaneShape plane({0, 1, 0}, 0);
-  std::deque<btCapsuleShape> shapes;
-  std::deque<btRigidBody> bodies;
-  std::deque<btGeneric6DofSpring2Constraint> joints;
-  btDefaultCollisionConfiguration configuration;
-  btCollisionDispatcher dispatcher(&configuration);
-  btDbvtBroadphase broadphase;
-  btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &configuration);
-  world.setGravity({0, -9.81, 0});
-  world.addRigidBody(&bodies.emplace_back(0, nullptr, &plane));
-  for (const Limb& limb : kLimbs) shapes.emplace_back(limb.radius, limb.length);
+  void Step() override { world.stepSimulation(0.02, 0); }
 
-  for (int doll = 0; doll < 100; ++doll) {
-    const btVector3 feet(doll % 10 * 2, 2, doll / 10 * 2);
+ private:
+  void AddDoll(const btVector3& feet, int doll) {
     const size_t first = bodies.size();
     for (size_t i = 0; i < kLimbs.size(); ++i) {
       const Limb& limb = kLimbs[i];
@@ -58,8 +53,25 @@ double RawRagdollStepMilliseconds() {
     }
   }
 
+  btStaticPlaneShape plane{{0, 1, 0}, 0};
+  std::deque<btCapsuleShape> shapes;
+  std::deque<btRigidBody> bodies;
+  std::deque<btGeneric6DofSpring2Constraint> joints;
+  btDefaultCollisionConfiguration configuration;
+  btCollisionDispatcher dispatcher{&configuration};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+};
+
+}  // namespace
+
+std::unique_ptr<BareScene> BareRagdolls() { return std::make_unique<Ragdolls>(); }
+
+double RawRagdollStepMilliseconds() {
+  const std::unique_ptr<BareScene> scene = BareRagdolls();
   const auto run = [&] {
-    for (int step = 0; step < kSteps; ++step) world.stepSimulation(0.02, 0);
+    for (int step = 0; step < kSteps; ++step) scene->Step();
   };
   return Milliseconds(run) / kSteps;
 }
