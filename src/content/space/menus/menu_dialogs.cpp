@@ -222,7 +222,7 @@ ControlsMenuController& AddControlsMenu(SceneObject& canvas) {
   Layout& list = AddScrollView(panel, "Bindings", Filling(26, 104, 26, kDialogTitleHeight + 8), Layout::Kind::Column);
   list.spacing = {4, 4};
   AddText(panel, "Note", At(Align::Bottom, {0, 54}, {700, 80}),
-          "Vertical and Horizontal axes: arrows  ·  Roll: A, D  ·  Strafe: Q, E, Ctrl, Space\n"
+          "Pitch and Horizontal axes: arrows  ·  Vertical axis: W, S  ·  Roll: A, D  ·  Strafe: Q, E, Ctrl, Space\n"
           "Left mouse button: guns  ·  Right mouse button: missiles  ·  R: radar zoom\n"
           "Esc: pause  ·  P: power  ·  G: trigger groups  ·  F1: this list",
           kNote);

@@ -47,18 +47,19 @@ Classes Ships() { return {vehicle_classes::Fighter(), vehicle_classes::CapitalSh
 ControlAliases& AddAliases(GameAgent& agent) {
   auto& aliases = agent.Object().Add<ControlAliases>();
   aliases.aliases = {
-      {"<Keyboard>/z", {"<Keyboard>/w", "<Gamepad>/rightStick/up"}},
-      {"<Keyboard>/x", {"<Keyboard>/s", "<Gamepad>/rightStick/down"}},
-      {"<Keyboard>/tab", {"<Gamepad>/buttonSouth"}},
-      {"<Keyboard>/rightBracket", {"<Keyboard>/v", "<Gamepad>/buttonNorth"}},
-      {"<Keyboard>/n", {"<Keyboard>/t", "<Gamepad>/buttonWest"}},
-      {"<Keyboard>/f", {"<Gamepad>/leftShoulder"}},
-      {"<Keyboard>/l", {"<Gamepad>/buttonEast"}},
-      {"<Keyboard>/space", {"<Gamepad>/dpad/up"}},
-      {"<Keyboard>/leftCtrl", {"<Gamepad>/dpad/down"}},
-      {"<Mouse>/leftButton", {"<Gamepad>/rightTrigger"}},
+      {"<Keyboard>/tab", {"<Gamepad>/buttonSouth"}},      {"<Keyboard>/v", {"<Gamepad>/buttonNorth"}},
+      {"<Keyboard>/t", {"<Gamepad>/buttonWest"}},         {"<Keyboard>/f", {"<Gamepad>/leftShoulder"}},
+      {"<Keyboard>/l", {"<Gamepad>/buttonEast"}},         {"<Keyboard>/space", {"<Gamepad>/dpad/up"}},
+      {"<Keyboard>/leftCtrl", {"<Gamepad>/dpad/down"}},   {"<Mouse>/leftButton", {"<Gamepad>/rightTrigger"}},
       {"<Mouse>/rightButton", {"<Gamepad>/leftTrigger"}},
   };
+  // On foot W and S walk, and the right stick only looks.
+  auto& throttle = agent.Object().AddChild("Throttle Aliases").Add<ControlAliases>();
+  throttle.aliases = {{"<Keyboard>/w", {"<Gamepad>/rightStick/up"}}, {"<Keyboard>/s", {"<Gamepad>/rightStick/down"}}};
+  throttle.SetEnabled(false);
+  agent.onEnteredVehicle.Listen(throttle, [&throttle](Ref<Vehicle> vehicle) {
+    throttle.SetEnabled(vehicle && Contains(Ships(), vehicle->vehicleClass));
+  });
   return aliases;
 }
 
@@ -71,6 +72,10 @@ PlayerSpaceVehicleFlightControls& AddFighterControls(GameAgent& agent, ControlAl
   controls.maxReticleDistanceFromCenter = 0.36f;
   controls.mousePositionInputCurve = {{0, 0}, {0.4f, 0.3f}, {1, 1}};
   controls.keyboardSteeringEnabled = controls.keyboardVerticalInverted = true;
+  // The gamepad's throttle stands in for W and S, so its pitch must not be read from them as well.
+  controls.pitchAxisInput = {"Flight Controls", "Pitch", "Pitch"};
+  controls.throttleUpInput = {"Flight Controls", "Throttle Up", Key::W};
+  controls.throttleDownInput = {"Flight Controls", "Throttle Down", Key::S};
   aliases.GamepadInUse.Listen(controls, [&controls](bool onGamepad) {
     controls.SetMouseInputEnabled(!onGamepad);
     controls.CenterReticle();
@@ -84,6 +89,8 @@ PlayerCapitalShipFlightControls& AddCapitalShipControls(GameAgent& agent) {
       AddControls<PlayerCapitalShipFlightControls>(agent, "Capital Ship Controls", {vehicle_classes::CapitalShip()});
   constexpr PIDController kLevelling{0.08f, 0, 0.01f};
   controls.shipPIDController.steeringPIDController = {kLevelling, kLevelling, kLevelling};
+  controls.throttleUpInput = {"Capital Ships", "Throttle Up", Key::W};
+  controls.throttleDownInput = {"Capital Ships", "Throttle Down", Key::S};
   return controls;
 }
 
@@ -96,14 +103,17 @@ void AddFlightControls(GameAgent& agent) {
   platform.onEnabledMobilePlatform.Listen(fighter, &GeneralInput::DisableInput);
   platform.onEnabledMobilePlatform.Listen(capitalShip, &GeneralInput::DisableInput);
 
-  AddControls<VehicleCameraInput>(agent, "Camera Controls", Ships()).freeLookSpeed = 2;
+  auto& camera = AddControls<VehicleCameraInput>(agent, "Camera Controls", Ships());
+  camera.freeLookSpeed = 2;
+  camera.cycleViewForwardInput = {"Camera Controls", "Cycle camera view forward.", Key::V};
   AddControls<ShipLanderInput>(agent, "Landing Controls");
 }
 
 void AddWeaponControls(GameAgent& agent) {
   AddControls<PlayerTriggerablesInput>(agent, "Triggers").triggerInputs = {
       {0, {"Weapons", "Fire Guns", MouseButton::Left}}, {1, {"Weapons", "Fire Missiles", MouseButton::Right}}};
-  AddControls<PlayerWeaponTargetSelectorInput>(agent, "Target Controls");
+  AddControls<PlayerWeaponTargetSelectorInput>(agent, "Target Controls").nearestTargetInput = {"Target Selection",
+                                                                                               "Nearest", Key::T};
   RestrictToStates(AddDeckGunControls(agent.Object().AddChild("Deck Gun Controls")));
 }
 
@@ -153,6 +163,7 @@ void AddHandLamp(SceneObject& walker, CameraViewTarget& eyes) {
 void DefineFlightAxes() {
   // Positive roll lifts the right wing.
   input::DefineAxis({"Roll", {Key::D}, {Key::A}, {"<Gamepad>/rightStick/x"}, -1, 5});
+  input::DefineAxis({"Pitch", {Key::DownArrow}, {Key::UpArrow}, {"<Gamepad>/leftStick/y"}});
   input::DefineAxis({"Strafe Horizontal", {Key::Q}, {Key::E}});
   input::DefineAxis({"Strafe Vertical", {Key::LeftControl}, {Key::Space}});
   input::DefineAxis({.name = "Look Horizontal", .controls = {"<Gamepad>/rightStick/x"}});
