@@ -3,6 +3,8 @@
 #include "combat/hud/hit_effect_image_controller.h"
 #include "combat/hud/hud_distance_lookup.h"
 #include "combat/hud/hud_manager.h"
+#include "combat/hud/readouts.h"
+#include "combat/hud/trn_text.h"
 #include "combat/pooling/pool_manager.h"
 #include "combat/target_displays/holograms.h"
 #include "combat/target_displays/hud_radar.h"
@@ -106,6 +108,48 @@ TEST_F(HudTest, OnAWorldCanvasABoxFloatsBetweenTheCameraAndItsTarget) {
   const SceneObject& raider = Raider({20, 10, 100});
   EXPECT_TRUE(Near(Box().Position(), raider.Position() / 100.f));
   EXPECT_NEAR(Box().Get<UiRect>()->Size().y * Box().LocalScale().y, 0.12f, 0.02f);
+}
+
+// Where each box's distance and the selected box's name and bars are drawn, in pixels.
+std::vector<Rect> LabelsOnScreen(const SceneObject& hud) {
+  Refs<UiRect> labels;
+  for (const HUDTargetBox& box : Alive(hud.GetAllInChildren<HUDTargetBox>())) {
+    if (box.distanceText && box.distanceText->Object().IsActive()) labels.push_back(box.distanceText->Get<UiRect>());
+  }
+  for (const LinkedUIText& name : Alive(hud.GetAllInChildren<LinkedUIText>())) labels.push_back(name.Get<UiRect>());
+  for (const LinkedUIBar& bar : Alive(hud.GetAllInChildren<LinkedUIBar>())) labels.push_back(bar.Get<UiRect>());
+  std::vector<Rect> drawn;
+  for (const UiRect& rect : Alive(labels)) {
+    const Vec2 corner = rect.LocalToScreen(rect.LocalRect().min);
+    drawn.push_back({corner, rect.LocalToScreen(rect.LocalRect().Max()) - corner});
+  }
+  return drawn;
+}
+
+TEST_F(HudTest, LabelsOfCrowdedTargetsNeverOverlap) {
+  std::vector<Rect> labels;
+  world.At(Stage::Draw, [&] { labels = LabelsOnScreen(player); });
+  SceneObject& selected = Raider({-4, 0, 1300});
+  const UiRect& label = *Box().Get<HUDTargetBox>()->distanceText->Get<UiRect>();
+  const Vec2 resting = label.AnchoredPosition();
+  // Side by side, one above another and one behind another, around the selected one.
+  Refs<SceneObject> crowd;
+  for (const Vec3& position : {Vec3{3, 0, 1310}, Vec3{0, 4, 1300}, Vec3{-2, 2, 1360}, Vec3{1, -3, 1290}})
+    crowd.push_back(Raider(position));
+  Select(selected);
+  RunFrames(2);
+  ASSERT_GE(labels.size(), 5u);
+  for (size_t a = 0; a < labels.size(); ++a) {
+    for (size_t b = a + 1; b < labels.size(); ++b) {
+      const Rect both = labels[a].Intersection(labels[b]);
+      EXPECT_EQ(both.size.x * both.size.y, 0) << a << " and " << b;
+    }
+  }
+
+  // Once the crowd has gone, every label is back under its own box.
+  for (SceneObject& raider : Alive(crowd)) raider.Destroy();
+  RunFrames(3);
+  EXPECT_LT(Length(label.AnchoredPosition() - resting), 0.01f);
 }
 
 TEST_F(HudTest, TheSelectedTargetShowsItsLeadAndTheLockUntilItIsLost) {

@@ -5,6 +5,7 @@
 #include "combat/target_displays/holograms.h"
 #include "combat/target_displays/hud_radar.h"
 #include "combat/target_displays/hud_target_boxes.h"
+#include "combat/target_displays/label_spacing.h"
 #include "combat/targeting/target_selector.h"
 #include "combat/tracking/tracker.h"
 #include "combat/weapons/weapons.h"
@@ -233,6 +234,7 @@ void AddTargetBoxes(SceneObject& hud, SceneObject& ship) {
   boxes.defaultTargetBox = Prototype("Target Box", BuildTargetBox).Get<HUDTargetBox>();
   boxes.targetBoxOverrides = {
       MarksFor(trackable_types::Subsystem(), Prototype("Subsystem Box", BuildSubsystemBox).Get<HUDTargetBox>())};
+  canvas.AddChild("Label Spacing").Add<HUDTargetLabelSpacing>().boxesParent = canvas;
   AddTurretSight(hud, ship);
 }
 
