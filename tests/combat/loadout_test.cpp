@@ -2,9 +2,14 @@
 
 #include "combat/loadout/loadout_manager.h"
 #include "combat/loadout/vehicle_spawner.h"
+#include "combat/tracking/trackable.h"
+#include "content/space/loadout/loadout_screen.h"
 #include "engine/core/preferences.h"
+#include "engine/platform/application.h"
+#include "engine/render/camera.h"
 #include "engine/scene/find.h"
 #include "engine/ui/screen_contents.h"
+#include "engine/ui/ui_rect.h"
 #include "tests/combat/combat_test.h"
 
 namespace content::space {
@@ -134,6 +139,43 @@ TEST_F(LoadoutScreenTest, CyclingStopsOrWrapsAndStartingStoresEveryShip) {
   loadout.StartMission();
   EXPECT_THAT(preferences::GetText("VehicleModuleLoadout0"), testing::StartsWith("-1 "));
   EXPECT_NE(preferences::GetText("VehicleModuleLoadout2", "unset"), "unset");
+}
+
+// Whether every corner of the chosen ship's bounds is seen inside the stage of the page that shows.
+bool ShipOnStage(const LoadoutManager& loadout) {
+  const bool choosingShips = loadout.MenuState() == LoadoutManager::LoadoutMenuState::VehicleSelection;
+  const UiRect& stage =
+      *(choosingShips ? loadout.shipSelectionUI : loadout.moduleSelectionUI)->FindChild(kStageName)->Get<UiRect>();
+  const Rect local = stage.LocalRect();
+  const Vec2 low = stage.LocalToScreen(local.min), high = stage.LocalToScreen(local.Max());
+  const Vehicle& ship = *loadout.SelectedVehicle();
+  const Bounds& bounds = ship.Get<Trackable>()->trackingBounds;
+  for (int i = 0; i < 8; ++i) {
+    const Vec3 sign{i & 1 ? 1.f : -1.f, i & 2 ? 1.f : -1.f, i & 4 ? 1.f : -1.f};
+    const Vec3 seen = Camera::Main()->WorldToScreen(ship.Object().PointToWorld(bounds.center + sign * bounds.extents));
+    if (seen.z <= 0 || seen.x < low.x || seen.y < low.y || seen.x > high.x || seen.y > high.y) return false;
+  }
+  return true;
+}
+
+TEST_F(LoadoutScreenTest, EveryShipIsSeenWholeAndClearOfThePanelsOnEveryScreen) {
+  LoadoutManager& loadout = Open();
+  for (const Vec2& size : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2520, 1080}}) {
+    screen::SetSize(size);
+    for (int index = 0; index < Count(loadout.DisplayVehicles()); ++index) {
+      loadout.SetMenuState(LoadoutManager::LoadoutMenuState::VehicleSelection);
+      loadout.SelectVehicle(index);
+      const Vehicle& ship = *loadout.SelectedVehicle();
+      RunFor(2);
+      EXPECT_TRUE(ShipOnStage(loadout)) << ship.label << " at " << size.x;
+      loadout.SetMenuState(LoadoutManager::LoadoutMenuState::ModuleSelection);
+      for (int mount = 0; mount < Count(loadout.SelectedVehicle()->ModuleMounts()); ++mount) {
+        loadout.SelectModuleMount(mount);
+        RunFor(2);
+        EXPECT_TRUE(ShipOnStage(loadout)) << ship.label << " at mount " << mount << " at " << size.x;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -12,12 +12,28 @@
 #include "engine/audio/sound_source.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/ui/ui_rect.h"
 
 namespace content::space {
 namespace {
 
-// Fits the pad, the drop and the camera to the chosen ship, as a capital ship is many times a fighter's size. The pad
-// makes way while the camera is at the mounts, some of which are underneath.
+// Where a camera must stand, along `forward`, so that every point falls inside a window on its screen. Points are
+// relative to what the window's middle shows; the window's middle and half size are tangents of angles off the view.
+float FittingDistance(std::span<const Vec3> points, Quat view, Vec2 middle, Vec2 halfSize) {
+  const Vec3 forward = view * kForward, right = view * kRight, up = view * kUp;
+  float distance = 0;
+  for (const Vec3& point : points) {
+    const float ahead = Dot(point, forward);
+    const float across = std::abs(Dot(point, right) - middle.x * ahead);
+    const float along = std::abs(Dot(point, up) - middle.y * ahead);
+    distance = std::max(distance, std::max(Ratio(across, halfSize.x), Ratio(along, halfSize.y)) - ahead);
+  }
+  return distance;
+}
+
+// Fits the pad, the drop and the camera to the chosen ship, as a capital ship is many times a fighter's size, and
+// keeps the whole ship in each page's stage, clear of the panels, whatever the shape of the screen. The pad makes way
+// while the camera is at the mounts, some of which are underneath.
 class HangarFraming : public Component {
  public:
   Ref<LoadoutCameraPositionController> view;
@@ -26,24 +42,80 @@ class HangarFraming : public Component {
  protected:
   void AfterMovement() override {
     const LoadoutManager& loadout = *view->loadoutManager;
-    pad->SetActive(loadout.MenuState() == LoadoutManager::LoadoutMenuState::VehicleSelection);
+    const bool choosingShips = loadout.MenuState() == LoadoutManager::LoadoutMenuState::VehicleSelection;
+    pad->SetActive(choosingShips);
     const Ref<Vehicle> chosen = loadout.SelectedVehicle();
-    if (std::exchange(framed, chosen) != chosen) Frame(*chosen);
+    if (!chosen) return;
+    const bool changed = std::exchange(framed, chosen) != chosen;
+    if (changed) Fit(*chosen);
+    if (choosingShips) {
+      FrameTurning(*chosen, *loadout.shipSelectionUI->FindChild(kStageName)->Get<UiRect>(), changed);
+    } else if (const Ref<SceneObject> mount = view->displayManager->FocusedMount()) {
+      FrameFromMount(*chosen, *mount, *loadout.moduleSelectionUI->FindChild(kStageName)->Get<UiRect>());
+    }
   }
 
  private:
-  void Frame(const Vehicle& ship) {
+  static constexpr int kRimPoints = 16;
+
+  void Fit(const Vehicle& ship) {
     const Bounds& bounds = ship.Get<Trackable>()->trackingBounds;
     const float radius = std::max(bounds.extents.x, bounds.extents.z);
     pad->SetLocalScale(Vec3(radius * 0.95f));
     pad->SetLocalPosition(kUp * (bounds.Min().y - radius * 0.14f));
     view->displayManager->maxVehicleDropDistance = radius * 0.12f;
-    view->moduleMountViewDistance = 7.5f + radius * 0.5f;
-    view->Object().SetRotation(view->vehicleViewAnchor->Rotation());
-    view->DynamicZoomPosition(ship);
-    view->vehicleViewAnchor->SetPosition(view->Position());
   }
 
+  // The stage's middle and half size, as tangents of angles off the camera's view.
+  void StageOnScreen(const UiRect& stage, Vec2& middle, Vec2& halfSize) const {
+    const Rect local = stage.LocalRect();
+    const Vec2 low = stage.LocalToScreen(local.min), high = stage.LocalToScreen(local.Max());
+    const Vec2 pixels = view->m_Camera->PixelSize();
+    const float perPixel = 2 * view->m_Camera->View().spread.y / pixels.y;
+    middle = ((low + high) / 2.f - pixels / 2.f) * perPixel;
+    halfSize = glm::max((high - low) / 2.f * kInset, Vec2(1)) * perPixel;
+  }
+
+  // The ship turns on its pad, so the camera frames the drum that it sweeps, pad included.
+  void FrameTurning(const Vehicle& ship, const UiRect& stage, bool snap) {
+    const Bounds& bounds = ship.Get<Trackable>()->trackingBounds;
+    const float reach =
+        Length(Vec2(bounds.extents.x, bounds.extents.z)) + Length(Vec2(bounds.center.x, bounds.center.z));
+    const float bottom = pad->LocalPosition().y - pad->LocalScale().y * kPadDepth, top = bounds.Max().y;
+    std::array<Vec3, 2 * kRimPoints> rim;
+    for (int i = 0; i < kRimPoints; ++i) {
+      const float angle = 360.f * static_cast<float>(i) / kRimPoints * kDegToRad;
+      const Vec3 out = Vec3(std::cos(angle), 0, std::sin(angle)) * reach;
+      rim[2 * i] = out + kUp * bottom;
+      rim[2 * i + 1] = out + kUp * top;
+    }
+    Vec2 middle, halfSize;
+    StageOnScreen(stage, middle, halfSize);
+    const Quat facing = view->vehicleViewAnchor->Rotation();
+    const float distance = FittingDistance(rim, facing, middle, halfSize);
+    const Vec3 anchor = ship.Position() - facing * Vec3(middle, 1) * distance;
+    view->vehicleViewAnchor->SetPosition(anchor);
+    if (snap) view->Object().SetPose(anchor, facing);
+  }
+
+  // At a mount the camera looks at the mount from beyond it, so the stage's window is centred on the screen.
+  void FrameFromMount(const Vehicle& ship, const SceneObject& mount, const UiRect& stage) {
+    const Bounds& bounds = ship.Get<Trackable>()->trackingBounds;
+    std::array<Vec3, 8> corners;
+    for (int i = 0; i < 8; ++i) {
+      const Vec3 sign{i & 1 ? 1.f : -1.f, i & 2 ? 1.f : -1.f, i & 4 ? 1.f : -1.f};
+      corners[i] = ship.Object().PointToWorld(bounds.center + sign * bounds.extents) - mount.Position();
+    }
+    Vec2 middle, halfSize;
+    StageOnScreen(stage, middle, halfSize);
+    const Vec2 centred = glm::max(halfSize - glm::abs(middle), Vec2(kFewPixels));
+    const Vec3 outward = Normalized(mount.Position() - ship.Position());
+    view->moduleMountViewDistance = FittingDistance(corners, LookRotation(-outward), {}, centred);
+  }
+
+  static constexpr float kInset = 0.96f;      // of the stage, as the camera only ever nears where it is going
+  static constexpr float kPadDepth = 0.3f;    // for each unit of the pad's scale
+  static constexpr float kFewPixels = 0.01f;  // as a tangent
   Ref<Vehicle> framed;
 };
 

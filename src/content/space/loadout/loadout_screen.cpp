@@ -18,6 +18,9 @@ constexpr float kMargin = 24;
 constexpr float kPanelWidth = 300;
 constexpr float kBarHeight = 116;  // of the strips along the top and the bottom, which hold the buttons
 constexpr float kButtonHeight = 58;
+constexpr float kStatsHeight = 98;  // half of the module's panel, which stands in the middle of the bottom
+constexpr float kTitleDepth = 84;   // from the top of the screen to the bottom of a page's title
+constexpr float kStageGap = 12;
 
 constexpr const char* kTips[] = {
     "Shoot at the white diamond: it marks where the enemy is about to be.",
@@ -122,7 +125,8 @@ Override& AddWeaponStats(ModuleStatsController& stats, Asset<ModuleType> type) {
 }
 
 ModuleStatsController& AddModuleStats(SceneObject& page) {
-  SceneObject& panel = AddPanel(page, "Module Stats", At(Align::Bottom, {0, kMargin + 98}, {590, 196})).Object();
+  SceneObject& panel =
+      AddPanel(page, "Module Stats", At(Align::Bottom, {0, kMargin + kStatsHeight}, {590, 2 * kStatsHeight})).Object();
   auto& stats = page.Add<ModuleStatsController>();
   stats.statsObject = panel;
   Furnish(stats, AddElement(panel, "Heading", Filling(22, 14, 290, 14)),
@@ -210,9 +214,15 @@ void AddTips(SceneObject& page) {
   scroller.scrollRightButton = addArrow("Next Tip", Align::TopRight, -43, icons::ArrowRight(), true);
 }
 
+// Where the ship is seen: between the side panels, below the title and above what stands along the bottom.
+void AddStage(SceneObject& page, float bottom) {
+  constexpr float kSide = kMargin + kPanelWidth + kStageGap;
+  AddElement(page, std::string(kStageName), Filling(kSide, bottom, kSide, kTitleDepth + kStageGap));
+}
+
 // A page has a title, and a button in the bottom left corner that leads back.
 Button& AddTitleAndWayBack(SceneObject& page, std::string title, const std::string& back) {
-  AddText(page, "Title", At(Align::Top, {0, -54}, {600, 60}), std::move(title),
+  AddText(page, "Title", At(Align::Top, {0, 30 - kTitleDepth}, {600, 60}), std::move(title),
           {.size = 44, .bold = true, .outlined = true});
   return AddButton(page, back, At(Align::BottomLeft, {kMargin + kPanelWidth / 2, kMargin + 38}, {kPanelWidth, 76}),
                    {back, icons::ArrowLeft(), palette::kPanelRaised, {"<Keyboard>/escape", "<Gamepad>/buttonEast"}});
@@ -223,6 +233,7 @@ SceneObject& AddShipPage(SceneObject& canvas, LoadoutManager& loadout) {
   auto& loader = page.Add<SceneLoader>();
   loader.sceneName = kMainMenuScene;
   AddTitleAndWayBack(page, "Choose your ship", "Main Menu").Clicked.Listen(loader, [&loader] { loader.LoadScene(); });
+  AddStage(page, kMargin + kBarHeight);
   loadout.vehicleStatsController = AddShipStats(page);
   AddTips(page);
   const auto inBottomRow = [](float x, float width) { return At(Align::Bottom, {x, kMargin + 38}, {width, 76}); };
@@ -244,6 +255,7 @@ SceneObject& AddModulePage(SceneObject& canvas, LoadoutManager& loadout) {
   });
   AddModuleLists(page, loadout);
   loadout.moduleStatsController = AddModuleStats(page);
+  AddStage(page, kMargin + 2 * kStatsHeight + kStageGap);
   return page;
 }
 
