@@ -8,6 +8,7 @@
 #include "combat/vehicles/vehicle.h"
 #include "combat/weapons/missile_weapon.h"
 #include "combat/weapons/weapons.h"
+#include "content/space/modules/identities.h"
 #include "engine/input/input_events.h"
 #include "engine/physics/body.h"
 #include "engine/platform/application.h"
@@ -81,11 +82,16 @@ Json FlightState() {
   const Vehicle& vehicle = PlayerVehicle();
   const CameraEntity& rig = *Find<CameraEntity>();
   const Ref<Damageable> hull = vehicle.Get<Damageable>();
+  float shield = 0;
+  for (const Damageable& part : Alive(vehicle.GetAllInChildren<Damageable>())) {
+    if (part.healthType == content::space::health_types::Shield()) shield += part.CurrentHealth();
+  }
   return {{"vehicle", vehicle.Object().name},
           {"position", ToJson(vehicle.Position() - FloatingOriginManager::Instance()->FloatingOriginPosition())},
           {"heading", DeltaAngle(0, vehicle.Object().Angles().y)},
           {"speed", Length(vehicle.CachedRigidbody()->Velocity())},
           {"health", hull ? hull->CurrentHealth() : 0},
+          {"shield", shield},
           {"view", rig.CurrentView()->m_ID},
           {"look", DeltaAngle(rig.Object().Angles().y, rig.mainCamera->Object().Angles().y)},
           {"field_of_view", rig.mainCamera->fieldOfView}};

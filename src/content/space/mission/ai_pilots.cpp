@@ -5,8 +5,10 @@
 #include "combat/ai/travel_behaviours.h"
 #include "combat/origin/floating_origin_object.h"
 #include "combat/targeting/target_selector.h"
+#include "combat/tracking/tracker.h"
 #include "combat/utilities/timer.h"
 #include "combat/vehicles/game_agent.h"
+#include "combat/vehicles/game_agent_manager.h"
 #include "combat/weapons/weapons.h"
 #include "content/space/modules/ship_kit.h"
 #include "engine/scene/scenes.h"
@@ -65,19 +67,36 @@ Pilot AddPilot(SceneObject& parent, std::string label, Asset<Team> team, Vec3 ma
   return pilot;
 }
 
-// Left alone, a ship keeps its first target however far that flees.
-void TurnToNearestNowAndThen(GameAgent& agent) {
+// Whether this ship's tracker holds the player's ship, which it then selects.
+bool SelectPlayer(const Vehicle& own) {
+  const Ref<GameAgent> player = FindFirstPlayer();
+  if (!player || !player->Vehicle()) return false;
+  const Ref<Trackable> ship = player->Vehicle()->Get<Trackable>();
+  const Ref<Tracker> tracker = own.Get<Tracker>();
+  TargetSelector& selector = *own.Get<Weapons>()->weaponsTargetSelector;
+  if (!ship || !tracker || !Contains(tracker->Targets(), ship) || !selector.IsSelectable(*ship)) return false;
+  selector.Select(ship);
+  return true;
+}
+
+// Left alone, a ship keeps its first target however far that flees. A hunter looks more often, and goes for the
+// player whenever it can see them.
+void ReviewTargetsNowAndThen(GameAgent& agent, Hunting hunting) {
+  const bool hunts = hunting == Hunting::Player;
   auto& review = agent.Object().Add<Timer>();
   review.startTimerOnEnable = review.randomizedDuration = true;
-  review.minRandomDuration = 6;
-  review.maxRandomDuration = 12;
-  review.onTimerFinished.Listen(agent, [&] {
-    if (agent.Vehicle() && !agent.IsDead()) agent.Vehicle()->Get<Weapons>()->weaponsTargetSelector->SelectNearest();
+  review.minRandomDuration = hunts ? 2 : 6;
+  review.maxRandomDuration = hunts ? 4 : 12;
+  review.onTimerFinished.Listen(agent, [&agent, &review, hunts] {
+    if (agent.Vehicle() && !agent.IsDead()) {
+      const Vehicle& own = *agent.Vehicle();
+      if (!hunts || !SelectPlayer(own)) own.Get<Weapons>()->weaponsTargetSelector->SelectNearest();
+    }
     review.StartTimer();
   });
 }
 
-Pilot AddDogfighter(SceneObject& parent, std::string label, Asset<Team> team) {
+Pilot AddDogfighter(SceneObject& parent, std::string label, Asset<Team> team, Hunting hunting) {
   const Pilot pilot = AddPilot(parent, std::move(label), std::move(team), kFighterAngles, 14);
   auto& attack = pilot.Learn<SpaceshipAttackBehaviour>();
   attack.maxFiringAngle = 12;
@@ -97,7 +116,13 @@ Pilot AddDogfighter(SceneObject& parent, std::string label, Asset<Team> team) {
   combat.maxAttackTime = 14;
   combat.minEvadeTime = 3;
   combat.maxEvadeTime = 6;
-  TurnToNearestNowAndThen(pilot.agent);
+  if (hunting == Hunting::Player) {
+    // It breaks off only for a moment, and wherever the chase has led it.
+    combat.minEvadeTime = 1.5f;
+    combat.maxEvadeTime = 3;
+    evade.returnToCenterFactor = 0;
+  }
+  ReviewTargetsNowAndThen(pilot.agent, hunting);
   return pilot;
 }
 
@@ -112,12 +137,13 @@ GameAgent& OtherwisePatrol(const Pilot& pilot, PatrolRoute& route) {
 
 }  // namespace
 
-GameAgent& AddFighterPilot(SceneObject& parent, std::string label, Asset<Team> team, PatrolRoute& route) {
-  return OtherwisePatrol(AddDogfighter(parent, std::move(label), std::move(team)), route);
+GameAgent& AddFighterPilot(SceneObject& parent, std::string label, Asset<Team> team, PatrolRoute& route,
+                           Hunting hunting) {
+  return OtherwisePatrol(AddDogfighter(parent, std::move(label), std::move(team), hunting), route);
 }
 
 GameAgent& AddWingman(SceneObject& parent, std::string label, Vec3 offset, PatrolRoute& route) {
-  const Pilot pilot = AddDogfighter(parent, std::move(label), teams::Fleet());
+  const Pilot pilot = AddDogfighter(parent, std::move(label), teams::Fleet(), Hunting::Nearest);
   auto& formation = pilot.Otherwise<SpaceshipFormationBehaviour>();
   formation.formationOffset = offset;
   formation.turnTowardDistance = 120;
@@ -129,7 +155,7 @@ GameAgent& AddCaptain(SceneObject& parent, std::string label, Asset<Team> team, 
   auto& combat = pilot.Otherwise<CapitalShipCombatBehaviour>();
   combat.minMaxEngageDistance = {100, 700};
   combat.broadsideDistanceToTarget = 280;
-  TurnToNearestNowAndThen(pilot.agent);
+  ReviewTargetsNowAndThen(pilot.agent, Hunting::Nearest);
   return OtherwisePatrol(pilot, route);
 }
 

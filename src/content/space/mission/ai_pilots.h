@@ -12,8 +12,12 @@ namespace content::space {
 
 // AI pilots, each on a new child of `parent`. All of them steer round obstacles before anything else.
 
+// Which of the ships that it sees a fighter goes for.
+enum class Hunting { Nearest, Player };
+
 // Fights whatever it sees, and otherwise flies the route.
-GameAgent& AddFighterPilot(SceneObject& parent, std::string label, Asset<Team> team, PatrolRoute& route);
+GameAgent& AddFighterPilot(SceneObject& parent, std::string label, Asset<Team> team, PatrolRoute& route,
+                           Hunting hunting = Hunting::Nearest);
 // Fights, and otherwise keeps that offset from the leader of its SpaceshipFormationBehaviour; without one it patrols.
 GameAgent& AddWingman(SceneObject& parent, std::string label, Vec3 offset, PatrolRoute& route);
 // Circles its target broadside on.

@@ -32,9 +32,11 @@ struct Raider {
   std::string_view name;
   void (*build)(SceneObject&);
   bool isCapitalShip = false;
+  Hunting hunting = Hunting::Nearest;
 };
 
 constexpr Raider kJackal{"Jackal", ships::BuildJackal}, kBrute{"Brute", ships::BuildBrute};
+constexpr Raider kStalker{"Jackal", ships::BuildJackal, false, Hunting::Player};
 constexpr Raider kDreadmaw{"Dreadmaw", ships::BuildDreadmaw, true};
 
 // Released at the warp's speed, a fighter coasts about 200 m, so it stops well short of the camera.
@@ -73,8 +75,9 @@ PilotedVehicleSpawn& AddWarpSpawn(SceneObject& parent, const Raider& raider, Vec
   auto& spawn = object.Add<SpaceshipWarpSpawn>();
   spawn.FillFromHierarchy();
   spawn.createOnStart = spawn.instantiatePilot = false;
-  spawn.pilotReference =
-      (raider.isCapitalShip ? AddCaptain : AddFighterPilot)(object, std::string(raider.name), teams::Raiders(), route);
+  const std::string label(raider.name);
+  spawn.pilotReference = raider.isCapitalShip ? AddCaptain(object, label, teams::Raiders(), route)
+                                              : AddFighterPilot(object, label, teams::Raiders(), route, raider.hunting);
   spawn.vehicleReference = RaiderTemplate(raider).Get<Vehicle>();
   spawn.warpStart = object.AddChild("Warp Start", kBack * kWarpLength);
   spawn.warpEnd = object;
@@ -135,7 +138,7 @@ void AddWingmanOf(Scene& scene, GameAgent& player, std::string label, Vec3 start
 
 WavesController& AddRaiderWaves(Scene& scene, Vec3 battlefield) {
   const std::vector<Raider> kWaves[] = {
-      {kJackal, kJackal, kJackal},
+      {kStalker, kJackal, kStalker},
       {kBrute, kJackal, kJackal, kJackal, kJackal},
       {kJackal, kBrute, kBrute, kJackal, kJackal, kJackal},
       {kDreadmaw, kJackal, kJackal, kBrute},

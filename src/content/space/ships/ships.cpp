@@ -149,7 +149,7 @@ void ships::BuildJackal(SceneObject& ship) {
              .description = "A raider's fighter.",
              .vehicleClass = vehicle_classes::Fighter(),
              .hull = {.health = 200, .explosionSize = 13},
-             .handling = {80, 80, {58, 52, 120}},
+             .handling = {120, 120, {70, 62, 130}},
              .mounts = {Gun("Left Gun", {-2, -0.7f, 0}, modules::RaiderBlaster()),
                         Gun("Right Gun", {2, -0.7f, 0}, modules::RaiderBlaster()),
                         Shield({0, -1.2f, -1}, modules::RaiderShield())}},
