@@ -190,11 +190,13 @@ Image& AddPanel(SceneObject& parent, std::string name, Place place, Color color)
   return panel;
 }
 
+// What lies behind a dialog is often busy, so its panel hides it and the shade around the panel dims it.
 SceneObject& AddDialog(SceneObject& parent, std::string name, std::string title, Vec2 size) {
-  Image& shade = AddImage(parent, std::move(name), Filling(-2), nullptr, palette::kInk.WithAlpha(0.55f));
+  constexpr float kShade = 0.75f;
+  Image& shade = AddImage(parent, std::move(name), Filling(-2), nullptr, palette::kInk.WithAlpha(kShade));
   shade.takesPointers = true;
   shade.Object().Add<FocusScope>();
-  SceneObject& panel = AddPanel(shade.Object(), "Panel", Sized(size)).Object();
+  SceneObject& panel = AddPanel(shade.Object(), "Panel", Sized(size), palette::kPanel.WithAlpha(1)).Object();
   const Place heading{{0, 1}, {1, 1}, {0.5f, 1}, {0, -14}, {-48, kDialogTitleHeight - 20}};
   AddText(panel, "Title", heading, std::move(title), {.size = 38, .color = palette::kAccent, .bold = true});
   return panel;

@@ -16,7 +16,6 @@ namespace content {
 namespace {
 
 constexpr float kShelfWidth = 760, kGap = 14;
-constexpr float kShadeAlpha = 0.75f;
 
 Asset<Sprite> PictureOf(const Destination& place) {
   static std::map<std::string, Asset<Sprite>> pictures;
@@ -51,9 +50,6 @@ void AddShelf(SceneObject& canvas, std::string heading, float middle, float heig
 SceneObject& AddSettings(SceneObject& canvas) {
   SceneObject& panel = AddDialog(canvas, "Settings Dialog", "Settings", {680, 526});
   SceneObject& dialog = *panel.Parent();
-  // The cards and the title are busy, so the panel hides them and the shade around it dims them.
-  panel.Get<Image>()->color.a = 1;
-  dialog.Get<Image>()->color.a = kShadeAlpha;
   const auto row = [&](std::string label, float y, float width) {
     AddText(panel, "Label", At(Align::TopLeft, {160, y}, {240, 60}), std::move(label),
             {.size = 26, .align = Align::Left});
@@ -77,8 +73,6 @@ SceneObject& AddSettings(SceneObject& canvas) {
 SceneObject& AddQuitDialog(SceneObject& canvas) {
   SceneObject& panel = AddDialog(canvas, "Quit Dialog", "Leave Tumbleyard?", {560, 300});
   SceneObject& dialog = *panel.Parent();
-  panel.Get<Image>()->color.a = 1;
-  dialog.Get<Image>()->color.a = kShadeAlpha;
   AddText(panel, "Warning", At(Align::Top, {0, -112}, {480, 34}), "What you built in a map is not kept.",
           {.size = 24, .color = palette::kQuietText});
   Button& stay = AddButton(panel, "Stay", At(Align::Bottom, {-130, 62}, {220, 68}),
