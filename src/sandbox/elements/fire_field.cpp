@@ -1,9 +1,12 @@
 #include "sandbox/elements/fire_field.h"
 
+#include "driving/vehicles/car_controller.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "player/character/character.h"
 #include "player/character/character_health.h"
+#include "sandbox/actors/combat_actor_base.h"
+#include "sandbox/elements/burnable_object.h"
 
 namespace game {
 namespace {
@@ -26,7 +29,9 @@ void FireField::WhenEnabled() {
 }
 
 void FireField::EachFrame() {
-  for (Flammable& thing : Alive(flammables)) thing.Burn();
+  for (CombatActorBase& actor : Alive(combatActors)) actor.Burn();
+  for (BurnableObject& piece : Alive(burnableObjects)) piece.Burn();
+  for (CarController& car : Alive(carControllers)) car.Burn();
 
   Object().SetLocalScale(MoveTowards(Object().LocalScale(), kOne, growSpeed * clocks::Delta()));
   if (t < lifeTime) {
@@ -37,11 +42,17 @@ void FireField::EachFrame() {
 }
 
 void FireField::WhenOverlapBegins(Collider& other) {
-  if (const Ref<Flammable> thing = Flammable::Of(other.Object(), Flammable::Cars::ByRoot)) AddUnique(flammables, thing);
+  const Ref<Flammable> thing = Flammable::Of(other.Object(), Flammable::Cars::ByRoot);
+  if (const auto actor = thing.As<CombatActorBase>()) AddUnique(combatActors, actor);
+  if (const auto piece = thing.As<BurnableObject>()) AddUnique(burnableObjects, piece);
+  if (const auto car = thing.As<CarController>()) AddUnique(carControllers, car);
 }
 
 void FireField::WhenOverlapEnds(Collider& other) {
-  Remove(flammables, Flammable::Of(other.Object(), Flammable::Cars::ByRoot));
+  const Ref<Flammable> thing = Flammable::Of(other.Object(), Flammable::Cars::ByRoot);
+  Remove(combatActors, thing.As<CombatActorBase>());
+  Remove(burnableObjects, thing.As<BurnableObject>());
+  Remove(carControllers, thing.As<CarController>());
 }
 
 void FireField::WhileOverlapping(Collider& other) {
@@ -66,7 +77,9 @@ void FireField::PutOutFire() {
 }
 
 void FireField::Die() {
-  flammables.clear();
+  combatActors.clear();
+  carControllers.clear();
+  burnableObjects.clear();
   pool->BackToPool(Object());
 }
 

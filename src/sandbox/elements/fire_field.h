@@ -9,7 +9,10 @@ class ParticleSystem;
 
 namespace game {
 
+class BurnableObject;
+class CarController;
 class CharacterHealth;
+class CombatActorBase;
 
 // A patch of fire on the ground, in a sphere trigger. It grows, sets alight what stands in it, hurts the player, and
 // goes back to its pool when its time is up or water has worn it down.
@@ -36,7 +39,10 @@ class FireField : public Pooled {
 
   float t = 0;  // its age
   float hp = kFullHp;
-  Refs<Flammable> flammables;  // the actors, building pieces and cars that stand in it
+  // What stands in it.
+  Refs<CombatActorBase> combatActors;
+  Refs<CarController> carControllers;
+  Refs<BurnableObject> burnableObjects;
 
   Ref<CharacterHealth> characterHealth;
   float waitATtack = 0;  // seconds that the player has stood in it since the last hurt
