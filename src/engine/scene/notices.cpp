@@ -24,7 +24,7 @@ void TellEveryone(Tell tell) {
 }  // namespace
 
 bool Notices::IsWanted(const SceneObject& object, Callback callback) {
-  return std::ranges::any_of(object.Components(), [&](const auto& component) { return !component->Ignores(callback); });
+  return !(object.IgnoredCallbacks() >> static_cast<int>(callback) & 1);
 }
 
 void Notices::TellContact(SceneObject& object, Callback callback, const Contact& contact) {

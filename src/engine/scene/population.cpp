@@ -169,6 +169,7 @@ void Population::Free(Batch& batch) {
   for (SceneObject* object : batch.objects) object->Retire();
   for (Component* component : batch.components) {
     std::erase_if(component->object->components, [&](const auto& owned) { return owned.get() == component; });
+    component->object->ignoredLesson = 0;
   }
   for (SceneObject* object : batch.objects) objects[object->Identity().index].reset();
   liveObjects -= Count(batch.objects);

@@ -176,7 +176,14 @@ void SceneObject::SetSiblingIndex(int index) {
 
 std::string SceneObject::Path() const { return parent ? Parent()->Path() + '/' + name : name; }
 
+void SceneObject::LearnIgnoredCallbacks() const {
+  ignoredByAll = ~0u;
+  for (const auto& component : components) ignoredByAll &= component->type->ignoredCallbacks;
+  ignoredLesson = ComponentType::lessons;
+}
+
 void SceneObject::Adopt(Component* component, ComponentType& type) {
+  ignoredLesson = 0;
   components.emplace_back(component);
   component->object = this;
   component->type = &type;

@@ -132,6 +132,11 @@ class SceneObject final : public Transform {
   std::span<const std::unique_ptr<Component>> Components() const { return components; }
   // The template that it is an instance or the prototype of, or null.
   const Template* Origin() const { return origin; }
+  // One bit for each Callback that every one of its components is known to ignore.
+  uint32_t IgnoredCallbacks() const {
+    if (ignoredLesson != ComponentType::lessons) LearnIgnoredCallbacks();
+    return ignoredByAll;
+  }
 
   template <class T>
   static Refs<T> AsRefs(const std::vector<Handle>& handles) {
@@ -167,6 +172,7 @@ class SceneObject final : public Transform {
   void RestoreWorldScale(Vec3 scale);
   void TellParentChanged();
   void Moved() override;
+  void LearnIgnoredCallbacks() const;
 
   std::vector<std::unique_ptr<Component>> components;
   Scene* scene = nullptr;  // of a root
@@ -176,6 +182,9 @@ class SceneObject final : public Transform {
   Life life;
   bool activeSelf = true;
   bool active = false;
+  // Worked out as of that many lessons; a new component makes it unknown again.
+  mutable uint32_t ignoredByAll = 0;
+  mutable uint32_t ignoredLesson = 0;
 };
 
 }  // namespace engine

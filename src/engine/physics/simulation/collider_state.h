@@ -32,6 +32,7 @@ struct Cluster {
   Role role = Role::Fixed;
   int tree = 0;  // of the index, while it has a leaf
   Seat looseSeat;
+  uint32_t stirred = 0;  // the layers of the members that have changed since it was last fitted
   btDbvtNode* leaf = nullptr;
 
   // Of limbs only.
@@ -47,6 +48,13 @@ struct Cluster {
 struct Interest {
   uint32_t step = 0;
   uint8_t phases = 0;
+};
+
+// What a trigger found near it when it last looked.
+struct Sighting {
+  ColliderState* other;
+  bool wanted;    // by either side
+  bool overlaps;  // if wanted
 };
 
 // The physics system's side of a Collider.
@@ -83,6 +91,11 @@ struct ColliderState {
   Seat regroupSeat, triggerSeat, obstacleSeat, guestSeat;
   uint32_t lastNeeded = 0;  // the step in which a dynamic body was last near
   Interest overlapInterest, contactInterest;
+  // Times on the index's change map: of its own latest change, and of a trigger's latest look around.
+  uint32_t changedAt = 0, lookedAt = 0;
+  LayerMask lookedFor;
+  const ColliderState* lookedAtAlso = nullptr;  // the exception to its layers
+  std::vector<Sighting> sightings;
 
   ColliderState(Collider& collider, Outline outline);
   ~ColliderState();

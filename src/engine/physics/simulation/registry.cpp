@@ -35,6 +35,8 @@ void Registry::Remove(ColliderState& collider) {
 }
 
 void Registry::NoteMoved(ColliderState& collider) {
+  // Whatever moves a sleeper gets it followed, which wakes it if the game has posed it.
+  if (collider.body && collider.body->restSeat.IsTaken()) collider.body->rigid.Stir();
   if (collider.cluster && collider.cluster->hips && !collider.obstacle && !collider.outlineChanged) {
     collider.cluster->outdated = true;
     index.NoteMoved(collider);
@@ -94,6 +96,7 @@ void Registry::Recenter(BodyState& body) {
 }
 
 void Registry::AddMover(BodyState& body) {
+  Unrest(body);
   if (body.moverSeat.IsTaken()) return;
   body.depth = DepthOf(*body.object);
   movers.Add(body);
@@ -101,9 +104,37 @@ void Registry::AddMover(BodyState& body) {
 }
 
 void Registry::RemoveMover(BodyState& body) {
+  Unrest(body);
   if (!body.moverSeat.IsTaken()) return;
   movers.Remove(body);
   moversAreSorted = false;
+}
+
+void Registry::Rest(BodyState& body) {
+  if (!body.moverSeat.IsTaken() || !body.IsAsleep()) return;
+  movers.Remove(body);
+  moversAreSorted = false;
+  body.track.previous = body.track.current;
+  resting.Add(body);
+  body.rigid.alarm = &roused;
+}
+
+void Registry::Unrest(BodyState& body) {
+  if (!body.restSeat.IsTaken()) return;
+  resting.Remove(body);
+  if (!std::exchange(body.rigid.alarm, nullptr)) std::erase(roused, &body.rigid);
+}
+
+void Registry::Rouse() {
+  // Following one may wake another.
+  while (!roused.empty()) {
+    for (SolverBody* woken : std::exchange(roused, {})) {
+      BodyState& body = *woken->owner;
+      resting.Remove(body);
+      AddMover(body);
+      Follow(body);
+    }
+  }
 }
 
 void Registry::Follow(BodyState& body) {
@@ -119,7 +150,9 @@ void Registry::Update(BodyState& body) {
 }
 
 void Registry::PrepareBodies() {
+  Rouse();
   for (BodyState* body : movers) Follow(*body);
+  Rouse();
   Flush();
   rebuilt.Drain([&](BodyState& body) {
     Update(body);
