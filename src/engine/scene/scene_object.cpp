@@ -185,6 +185,7 @@ void SceneObject::LearnIgnoredCallbacks() const {
 void SceneObject::Adopt(Component* component, ComponentType& type) {
   ignoredLesson = 0;
   components.emplace_back(component);
+  componentTypes.push_back(&type);
   component->object = this;
   component->type = &type;
   Population::Current().Register(*component);

@@ -130,6 +130,8 @@ class SceneObject final : public Transform {
 
   // In order of adding. Adding one invalidates the span.
   std::span<const std::unique_ptr<Component>> Components() const { return components; }
+  // Their types, in the same order: what a notice reads to pass over those that ignore it.
+  std::span<ComponentType* const> ComponentTypes() const { return componentTypes; }
   // The template that it is an instance or the prototype of, or null.
   const Template* Origin() const { return origin; }
   // One bit for each Callback that every one of its components is known to ignore.
@@ -175,6 +177,7 @@ class SceneObject final : public Transform {
   void LearnIgnoredCallbacks() const;
 
   std::vector<std::unique_ptr<Component>> components;
+  std::vector<ComponentType*> componentTypes;
   Scene* scene = nullptr;  // of a root
   const Template* origin = nullptr;
   uint64_t serial = 0;
