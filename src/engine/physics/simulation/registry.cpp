@@ -9,8 +9,20 @@ int DepthOf(const SceneObject& object) { return object.Parent() ? DepthOf(*objec
 
 BodyState* BodyAbove(const BodyState& body) { return NearestLiveBody(body.object->Parent().TryGet()); }
 
-// Null unless the body is a limb of a ragdoll that is kinematic all the way up to its hips.
+// Whether limbs hang from it by their joints, while it hangs from nothing.
+bool IsHips(const BodyState& body) {
+  if (body.IsDynamic() || body.body.Get<RagdollJoint>()) return false;
+  bool found = false;
+  body.object->ForEachChild([&](const SceneObject& child) {
+    const Ref<RagdollJoint> joint = child.Get<RagdollJoint>();
+    found |= joint && joint->connectedBody.TryGet() == &body.body;
+  });
+  return found;
+}
+
+// Null unless the body is a limb of a ragdoll that is kinematic all the way up to its hips, or those hips.
 BodyState* HipsOf(BodyState& limb) {
+  if (IsHips(limb)) return &limb;
   BodyState* hips = &limb;
   while (hips && !hips->IsDynamic() && hips->body.Get<RagdollJoint>()) hips = BodyAbove(*hips);
   return hips && hips != &limb && !hips->IsDynamic() ? hips : nullptr;
