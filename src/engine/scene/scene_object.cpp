@@ -119,9 +119,7 @@ void SceneObject::TellParentChanged() {
 }
 
 void SceneObject::Moved() {
-  for (const auto& component : components) {
-    if (component->watchesMovement) component->WhenMoved();
-  }
+  for (size_t i = 0; i < watchers.size(); ++i) watchers[i]->WhenMoved();
 }
 
 bool SceneObject::IsWithin(Ref<SceneObject> ancestor) const {

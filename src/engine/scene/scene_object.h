@@ -178,7 +178,8 @@ class SceneObject final : public Transform {
 
   std::vector<std::unique_ptr<Component>> components;
   std::vector<ComponentType*> componentTypes;
-  Scene* scene = nullptr;  // of a root
+  std::vector<Component*> watchers;  // those that asked to be told of moves
+  Scene* scene = nullptr;            // of a root
   const Template* origin = nullptr;
   uint64_t serial = 0;
   int layer = kDefaultLayer;
