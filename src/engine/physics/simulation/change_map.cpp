@@ -30,7 +30,7 @@ void ChangeMap::Note(const Box& box, uint32_t layers) {
   };
   if (span.IsWide()) return stamp(wide);
   for (int64_t x = span.x0; x <= span.x1; ++x) {
-    for (int64_t z = span.z0; z <= span.z1; ++z) stamp(columns[KeyOf(x, z)]);
+    for (int64_t z = span.z0; z <= span.z1; ++z) stamp(columns[SlotOf(x, z)]);
   }
 }
 
@@ -47,8 +47,7 @@ bool ChangeMap::HasChanged(const Box& box, LayerMask layers, uint32_t since) con
   if (changed(wide)) return true;
   for (int64_t x = span.x0; x <= span.x1; ++x) {
     for (int64_t z = span.z0; z <= span.z1; ++z) {
-      const auto column = columns.find(KeyOf(x, z));
-      if (column != columns.end() && changed(column->second)) return true;
+      if (changed(columns[SlotOf(x, z)])) return true;
     }
   }
   return false;

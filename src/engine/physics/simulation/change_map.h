@@ -1,7 +1,7 @@
 #pragma once
 
 #include <array>
-#include <unordered_map>
+#include <vector>
 
 #include "engine/physics/shapes/precise.h"
 #include "engine/scene/layers.h"
@@ -10,6 +10,7 @@ namespace engine::physics {
 
 // Where colliders have come, gone, moved or changed, by layer and by time, in columns of ground. A trigger asks it
 // whether anything that it may meet has changed near it since it last looked, and if not, it need not look again.
+// Far columns may share a slot, which only ever makes a trigger look when it need not have.
 class ChangeMap {
  public:
   uint32_t Now() const { return now; }
@@ -32,9 +33,13 @@ class ChangeMap {
     bool IsWide() const;
   };
 
-  static uint64_t KeyOf(int64_t x, int64_t z) { return static_cast<uint64_t>(x) << 32 ^ static_cast<uint32_t>(z); }
+  static constexpr size_t kSlots = 1024;
 
-  std::unordered_map<uint64_t, Times> columns;
+  static size_t SlotOf(int64_t x, int64_t z) {
+    return static_cast<size_t>(static_cast<uint64_t>(x) * 73856093u ^ static_cast<uint64_t>(z) * 19349663u) % kSlots;
+  }
+
+  std::vector<Times> columns = std::vector<Times>(kSlots);
   Times wide{};  // changes to boxes too large for columns
   uint32_t everything = 0;
   uint32_t now = 1;
