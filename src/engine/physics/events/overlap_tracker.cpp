@@ -26,17 +26,19 @@ void OverlapTracker::CollectFor(ColliderState& trigger, const Registry& registry
   if (Recall(trigger, registry, layers, exception)) return;
 
   const Convex solid = trigger.shape.Solid();
-  trigger.sightings.clear();
-  trigger.lookedAt = registry.index.changes.Now();
-  trigger.lookedFor = layers;
-  trigger.lookedAtAlso = exception;
+  if (!trigger.lookout) trigger.lookout = std::make_unique<Lookout>();
+  Lookout& lookout = *trigger.lookout;
+  lookout.sightings.clear();
+  lookout.time = registry.index.changes.Now();
+  lookout.layers = layers;
+  lookout.exception = exception;
   const auto test = [&](ColliderState& other) {
     const bool isOthersTurn = other.trigger && other.id < trigger.id && !other.shape.IsSurface();
     if (isOthersTurn) return;
     if (!(IsAnimate(trigger) || IsAnimate(other)) || !registry.rules.MayOverlap(trigger, other)) return;
     const uint8_t ours = WantedBy(trigger), theirs = WantedBy(other);
     const bool wanted = ours | theirs, overlaps = wanted && other.shape.Overlaps(solid);
-    trigger.sightings.push_back({&other, wanted, overlaps});
+    lookout.sightings.push_back({&other, wanted, overlaps});
     if (overlaps) now.push_back({PairKey(trigger.id, other.id), {Presence(trigger), Presence(other)}, {ours, theirs}});
   };
   registry.index.Within(trigger.box, {.layers = layers, .except = trigger.family}, test);
@@ -47,14 +49,15 @@ void OverlapTracker::CollectFor(ColliderState& trigger, const Registry& registry
 
 bool OverlapTracker::Recall(ColliderState& trigger, const Registry& registry, LayerMask layers,
                             const ColliderState* exception) {
-  const uint32_t since = trigger.lookedAt;
-  if (since == 0 || trigger.changedAt > since || layers.bits != trigger.lookedFor.bits ||
-      exception != trigger.lookedAtAlso || (exception && exception->changedAt > since) ||
-      registry.index.changes.HasChanged(trigger.box, layers, since)) {
+  if (!trigger.lookout) return false;
+  const Lookout& lookout = *trigger.lookout;
+  const uint32_t since = lookout.time;
+  if (trigger.changedAt > since || layers.bits != lookout.layers.bits || exception != lookout.exception ||
+      (exception && exception->changedAt > since) || registry.index.changes.HasChanged(trigger.box, layers, since)) {
     return false;
   }
   const size_t mark = now.size();
-  for (const Sighting& sighting : trigger.sightings) {
+  for (const Lookout::Sighting& sighting : lookout.sightings) {
     ColliderState& other = *sighting.other;
     const uint8_t ours = WantedBy(trigger), theirs = WantedBy(other);
     // Someone has begun or ceased to listen.

@@ -50,11 +50,18 @@ struct Interest {
   uint8_t phases = 0;
 };
 
-// What a trigger found near it when it last looked.
-struct Sighting {
-  ColliderState* other;
-  bool wanted;    // by either side
-  bool overlaps;  // if wanted
+// What a trigger found near it when it last looked, and when that was on the index's change map.
+struct Lookout {
+  struct Sighting {
+    ColliderState* other;
+    bool wanted;    // by either side
+    bool overlaps;  // if wanted
+  };
+
+  uint32_t time = 0;
+  LayerMask layers;
+  const ColliderState* exception = nullptr;  // to those layers
+  std::vector<Sighting> sightings;
 };
 
 // The physics system's side of a Collider.
@@ -91,11 +98,8 @@ struct ColliderState {
   Seat regroupSeat, triggerSeat, obstacleSeat, guestSeat;
   uint32_t lastNeeded = 0;  // the step in which a dynamic body was last near
   Interest overlapInterest, contactInterest;
-  // Times on the index's change map: of its own latest change, and of a trigger's latest look around.
-  uint32_t changedAt = 0, lookedAt = 0;
-  LayerMask lookedFor;
-  const ColliderState* lookedAtAlso = nullptr;  // the exception to its layers
-  std::vector<Sighting> sightings;
+  uint32_t changedAt = 0;            // its latest change, on the index's change map
+  std::unique_ptr<Lookout> lookout;  // a trigger's, once it has looked around
 
   ColliderState(Collider& collider, Outline outline);
   ~ColliderState();
