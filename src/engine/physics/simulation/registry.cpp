@@ -9,9 +9,10 @@ int DepthOf(const SceneObject& object) { return object.Parent() ? DepthOf(*objec
 
 BodyState* BodyAbove(const BodyState& body) { return NearestLiveBody(body.object->Parent().TryGet()); }
 
-// Whether limbs hang from it by their joints, while it hangs from nothing.
+// Whether limbs hang from it by their joints, while it hangs from nothing and is carried by a figure. The root of a
+// figure stands for all of it and is asked about far more often, so its colliders stay where they are found at once.
 bool IsHips(const BodyState& body) {
-  if (body.IsDynamic() || body.body.Get<RagdollJoint>()) return false;
+  if (body.IsDynamic() || body.body.Get<RagdollJoint>() || !BodyAbove(body)) return false;
   bool found = false;
   body.object->ForEachChild([&](const SceneObject& child) {
     const Ref<RagdollJoint> joint = child.Get<RagdollJoint>();
