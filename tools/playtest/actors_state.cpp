@@ -1,10 +1,26 @@
+#include "engine/physics/body.h"
 #include "engine/scene/find.h"
 #include "playtest/state.h"
 #include "sandbox/actors/combat_actor_base.h"
 #include "sandbox/actors/combat_actor_health.h"
 #include "sandbox/ragdoll/interactable_gravy_object.h"
+#include "sandbox/ragdoll/wd_ragdoll.h"
 
 namespace playtest {
+namespace {
+
+// Whether physics leaves every part of it alone: no body of it is awake or on its way somewhere.
+bool IsStill(const game::CombatActorBase& actor) {
+  return std::ranges::all_of(actor.Object().GetAllInChildren<Body>(),
+                             [](const Ref<Body>& body) { return body->IsAsleep(); });
+}
+
+Json HipsOf(const game::CombatActorBase& actor) {
+  const Ref<game::WdRagdoll> ragdoll = actor.interactableGravyObject->wdRagdoll;
+  return ragdoll && ragdoll->_hipsTransform ? ToJson(ragdoll->_hipsTransform->Position()) : Json();
+}
+
+}  // namespace
 
 Json ActorsState() {
   constexpr const char* kSides[] = {"Player", "Vrelliks", "Allias", "Enemies"};
@@ -17,7 +33,9 @@ Json ActorsState() {
                       {"awake", actor.isActive},
                       {"dead", actor.dead},
                       {"burning", actor.burned},
-                      {"ragdoll", actor.interactableGravyObject->IsLimp()}});
+                      {"ragdoll", actor.interactableGravyObject->IsLimp()},
+                      {"still", IsStill(actor)},
+                      {"hips", HipsOf(actor)}});
   }
   return actors;
 }

@@ -113,7 +113,9 @@ void SetLayersCollide(int a, int b, bool collide) {
   Registry& registry = Simulation::Current().registry;
   if (registry.rules.LayersMeeting(a).Has(b) == collide) return;
   registry.rules.SetLayersMeet(a, b, collide);
+  registry.index.changes.NoteEverywhere();
   for (BodyState* mover : registry.movers) registry.Rebuild(*mover);
+  for (BodyState* sleeper : registry.resting) registry.Rebuild(*sleeper);
 }
 
 void Disregard(Collider& trigger, LayerMask layers, Ref<Collider> exception) {
@@ -126,6 +128,7 @@ void IgnorePair(Collider& a, Collider& b, bool ignore) {
     ColliderState& state = one->State();
     DropDestroyed(state.ignored);
     const bool changed = ignore ? AddUnique(state.ignored, other) : Remove(state.ignored, other);
+    if (changed) Simulation::Current().registry.index.changes.NoteEverywhere();
     // A body that is new to the solver finds its pairs afresh.
     if (changed && state.body && other->State().cluster) Simulation::Current().registry.Rebuild(*state.body);
   }

@@ -21,7 +21,11 @@ RoutineHandle Component::Start(Routine routine) {
   return routines::Start(std::move(routine), *this, routineEpoch);
 }
 
-void Component::WatchMovement() { watchesMovement = object->watched = true; }
+void Component::WatchMovement() {
+  if (std::exchange(watchesMovement, true)) return;
+  object->watched = true;
+  object->watchers.push_back(this);
+}
 
 // Any callback may switch things again, so the state is read afresh after each.
 void Component::CatchUp() {

@@ -128,7 +128,7 @@ class Component : public Entity {
   virtual void WhileOverlapping(Collider& /*other*/) { Ignore(Callback::OverlapStays); }
   virtual void WhenOverlapEnds(Collider& /*other*/) { Ignore(Callback::OverlapEnds); }
 
-  void Ignore(Callback callback) { type->ignoredCallbacks |= 1u << static_cast<int>(callback); }
+  void Ignore(Callback callback) { type->LearnIgnored(1u << static_cast<int>(callback)); }
   bool Ignores(Callback callback) const { return type->ignoredCallbacks >> static_cast<int>(callback) & 1; }
   // Sends whichever of WhenCreated, WhenEnabled and WhenDisabled its state now calls for.
   void CatchUp();

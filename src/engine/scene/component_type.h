@@ -23,6 +23,14 @@ class ComponentType {
   const size_t index;
   // One bit for each Callback that the class turned out not to override.
   uint32_t ignoredCallbacks = 0;
+  // Grows whenever any class learns that it ignores a callback, so that what was worked out from them can be kept.
+  static inline uint32_t lessons = 1;
+
+  void LearnIgnored(uint32_t bit) {
+    if (ignoredCallbacks & bit) return;
+    ignoredCallbacks |= bit;
+    ++lessons;
+  }
 
   template <class T>
   static ComponentType& Of() {

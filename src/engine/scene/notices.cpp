@@ -14,6 +14,17 @@ void TellEach(SceneObject& object, Tell tell) {
   }
 }
 
+// The same for those that do not ignore the callback, found without visiting the others.
+template <class Tell>
+void TellWanting(SceneObject& object, Callback callback, Tell tell) {
+  const uint32_t bit = 1u << static_cast<int>(callback);
+  for (size_t i = 0; i < object.Components().size() && object.IsActive(); ++i) {
+    if (object.ComponentTypes()[i]->ignoredCallbacks & bit) continue;
+    Component& component = *object.Components()[i];
+    Guarded(&component, [&] { tell(component); });
+  }
+}
+
 template <class Tell>
 void TellEveryone(Tell tell) {
   for (Component& component : Alive(FindAll<Component>())) {
@@ -24,25 +35,23 @@ void TellEveryone(Tell tell) {
 }  // namespace
 
 bool Notices::IsWanted(const SceneObject& object, Callback callback) {
-  return std::ranges::any_of(object.Components(), [&](const auto& component) { return !component->Ignores(callback); });
+  return !(object.IgnoredCallbacks() >> static_cast<int>(callback) & 1);
 }
 
 void Notices::TellContact(SceneObject& object, Callback callback, const Contact& contact) {
   const auto call = callback == Callback::ContactBegins  ? &Component::WhenContactBegins
                     : callback == Callback::ContactStays ? &Component::WhileInContact
                                                          : &Component::WhenContactEnds;
-  TellEach(object, [&](Component& component) {
-    if (!component.Ignores(callback)) (component.*call)(contact);
-  });
+  if (!IsWanted(object, callback)) return;
+  TellWanting(object, callback, [&](Component& component) { (component.*call)(contact); });
 }
 
 void Notices::TellOverlap(SceneObject& object, Callback callback, Collider& other) {
   const auto call = callback == Callback::OverlapBegins  ? &Component::WhenOverlapBegins
                     : callback == Callback::OverlapStays ? &Component::WhileOverlapping
                                                          : &Component::WhenOverlapEnds;
-  TellEach(object, [&](Component& component) {
-    if (!component.Ignores(callback)) (component.*call)(other);
-  });
+  if (!IsWanted(object, callback)) return;
+  TellWanting(object, callback, [&](Component& component) { (component.*call)(other); });
 }
 
 void Notices::TellCharacterHit(SceneObject& object, const CharacterHit& hit) {

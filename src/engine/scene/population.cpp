@@ -168,7 +168,14 @@ void Population::Free(Batch& batch) {
   for (Component* component : batch.components) component->Retire();
   for (SceneObject* object : batch.objects) object->Retire();
   for (Component* component : batch.components) {
-    std::erase_if(component->object->components, [&](const auto& owned) { return owned.get() == component; });
+    SceneObject& object = *component->object;
+    std::erase(object.watchers, component);
+    const auto owned = std::ranges::find(object.components, component, &std::unique_ptr<Component>::get);
+    if (owned != object.components.end()) {
+      object.componentTypes.erase(object.componentTypes.begin() + (owned - object.components.begin()));
+      object.components.erase(owned);
+    }
+    object.ignoredLesson = 0;
   }
   for (SceneObject* object : batch.objects) objects[object->Identity().index].reset();
   liveObjects -= Count(batch.objects);

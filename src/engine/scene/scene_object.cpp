@@ -119,9 +119,7 @@ void SceneObject::TellParentChanged() {
 }
 
 void SceneObject::Moved() {
-  for (const auto& component : components) {
-    if (component->watchesMovement) component->WhenMoved();
-  }
+  for (size_t i = 0; i < watchers.size(); ++i) watchers[i]->WhenMoved();
 }
 
 bool SceneObject::IsWithin(Ref<SceneObject> ancestor) const {
@@ -176,8 +174,16 @@ void SceneObject::SetSiblingIndex(int index) {
 
 std::string SceneObject::Path() const { return parent ? Parent()->Path() + '/' + name : name; }
 
+void SceneObject::LearnIgnoredCallbacks() const {
+  ignoredByAll = ~0u;
+  for (const auto& component : components) ignoredByAll &= component->type->ignoredCallbacks;
+  ignoredLesson = ComponentType::lessons;
+}
+
 void SceneObject::Adopt(Component* component, ComponentType& type) {
+  ignoredLesson = 0;
   components.emplace_back(component);
+  componentTypes.push_back(&type);
   component->object = this;
   component->type = &type;
   Population::Current().Register(*component);

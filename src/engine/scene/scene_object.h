@@ -130,8 +130,15 @@ class SceneObject final : public Transform {
 
   // In order of adding. Adding one invalidates the span.
   std::span<const std::unique_ptr<Component>> Components() const { return components; }
+  // Their types, in the same order: what a notice reads to pass over those that ignore it.
+  std::span<ComponentType* const> ComponentTypes() const { return componentTypes; }
   // The template that it is an instance or the prototype of, or null.
   const Template* Origin() const { return origin; }
+  // One bit for each Callback that every one of its components is known to ignore.
+  uint32_t IgnoredCallbacks() const {
+    if (ignoredLesson != ComponentType::lessons) LearnIgnoredCallbacks();
+    return ignoredByAll;
+  }
 
   template <class T>
   static Refs<T> AsRefs(const std::vector<Handle>& handles) {
@@ -167,15 +174,21 @@ class SceneObject final : public Transform {
   void RestoreWorldScale(Vec3 scale);
   void TellParentChanged();
   void Moved() override;
+  void LearnIgnoredCallbacks() const;
 
   std::vector<std::unique_ptr<Component>> components;
-  Scene* scene = nullptr;  // of a root
+  std::vector<ComponentType*> componentTypes;
+  std::vector<Component*> watchers;  // those that asked to be told of moves
+  Scene* scene = nullptr;            // of a root
   const Template* origin = nullptr;
   uint64_t serial = 0;
   int layer = kDefaultLayer;
   Life life;
   bool activeSelf = true;
   bool active = false;
+  // Worked out as of that many lessons; a new component makes it unknown again.
+  mutable uint32_t ignoredByAll = 0;
+  mutable uint32_t ignoredLesson = 0;
 };
 
 }  // namespace engine

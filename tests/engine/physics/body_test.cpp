@@ -40,6 +40,40 @@ TEST_F(BodyTest, ASleeperFallsWhenItsSupportGoes) {
   }
 }
 
+// Walks into whatever is in its way, as a figure led by its agent does.
+class Walker : public Component {
+  void EachFrame() override { Object().MoveBy(kRight * 0.05f); }
+};
+
+// A sleeper is left out of the steps, so each of these must bring it back by itself.
+TEST_F(BodyTest, ASleeperWakesAtOnceForWhateverActsOnIt) {
+  const std::pair<const char*, std::function<void(Body & sleeper)>> deeds[] = {
+      {"a push", [](Body& sleeper) { sleeper.SetVelocity(kRight * 3.f); }},
+      {"a force", [](Body& sleeper) { sleeper.AddForce(kRight * 300.f, ForceMode::Impulse); }},
+      {"a blast", [](Body& sleeper) { sleeper.AddExplosionForce(500, sleeper.Position() + kLeft, 5, 0); }},
+      {"a teleport", [](Body& sleeper) { sleeper.Object().MoveBy(kRight * 2.f + kUp * 3.f); }},
+      {"a target", [](Body& sleeper) { sleeper.MoveTo(sleeper.Position() + kRight * 2.f); }},
+      {"a crate thrown at it",
+       [](Body& sleeper) { Crate(sleeper.Position() + kLeft * 3.f, {.mass = 5}).SetVelocity(kRight * 8.f); }},
+      {"a walker",
+       [](Body& sleeper) {
+         SceneObject& walker = Block(sleeper.Position() + kLeft * 1.5f).Object();
+         walker.Add<Body>(BodySettings{.kinematic = true});
+         walker.Add<Walker>();
+       }},
+  };
+  Floor();
+  float z = 0;
+  for (const auto& [deed, act] : deeds) {
+    Body& sleeper = Crate({0, 0.5f, z += 10});
+    ASSERT_TRUE(RunUntil([&] { return sleeper.IsAsleep(); })) << deed;
+    const Vec3 before = sleeper.Position();
+    act(sleeper);
+    RunFor(0.5);
+    EXPECT_GT(Distance(sleeper.Position(), before), 0.3f) << deed;
+  }
+}
+
 TEST_F(BodyTest, TerminalSpeedIsForceOverMassOverDrag) {
   clocks::SetStepDelta(kFrame);
   Body& body = Crate(kZero, {.mass = 4, .drag = 2, .gravity = false});

@@ -66,6 +66,40 @@ TEST_F(PhysicsEventTest, ASleeperStillGetsItsOverlaps) {
   EXPECT_THAT(onBody.entered, ElementsAre(Ref(floor)));
 }
 
+// A trigger that lies still remembers what it found, which must not hide what comes, goes or begins to listen.
+TEST_F(PhysicsEventTest, ASleepingTriggerSeesWhatComesAndGoes) {
+  Floor();
+  Body& body = Crate({0, 0.5f, 0});
+  Witness& onTrigger = body.Object().AddChild("Feeler").Add<SphereCollider>(2).SetTrigger().Object().Add<Witness>();
+  Collider& visitor = Block({6, 0.5f, 0});
+  visitor.Object().Add<Body>(BodySettings{.kinematic = true});
+  Collider& dormant = Block({0, 0.5f, 1.5f});
+  dormant.SetEnabled(false);
+  ASSERT_TRUE(RunUntil([&] { return body.IsAsleep(); }));
+  const size_t found = onTrigger.entered.size();
+
+  visitor.Object().SetPosition({1.5f, 0.5f, 0});
+  RunFor(0.1);
+  EXPECT_THAT(onTrigger.entered, testing::Contains(Ref(visitor)));
+  visitor.Object().SetPosition({6, 0.5f, 0});
+  RunFor(0.1);
+  EXPECT_THAT(onTrigger.left, testing::Contains(Ref(visitor)));
+  dormant.SetEnabled(true);
+  RunFor(0.1);
+  EXPECT_THAT(onTrigger.entered, testing::Contains(Ref(dormant)));
+  EXPECT_EQ(onTrigger.entered.size(), found + 2);
+  EXPECT_TRUE(body.IsAsleep());
+
+  // Nobody listened to this pair, so it was never tested; now somebody does.
+  Body& quiet = Crate({10, 0.5f, 0});
+  Collider& unheard = quiet.Object().AddChild("Feeler").Add<SphereCollider>(2).SetTrigger();
+  Collider& bystander = Block({11.5f, 0.5f, 0});
+  ASSERT_TRUE(RunUntil([&] { return quiet.IsAsleep(); }));
+  Witness& late = bystander.Object().Add<Witness>();
+  RunFor(0.1);
+  EXPECT_THAT(late.entered, ElementsAre(Ref(unheard)));
+}
+
 TEST_F(PhysicsEventTest, SwitchingAColliderBeginsItsOverlapsAgainButRescalingDoesNot) {
   Collider& trigger = Block(kZero).SetTrigger();
   Witness& witness = trigger.Object().Add<Witness>();

@@ -6,10 +6,11 @@
 namespace engine::physics {
 
 // Finds what each trigger overlaps, compares that with the step before, and tells those who listen. A pair that
-// nobody listens to is not even tested.
+// nobody listens to is not even tested. A trigger near which nothing has changed finds what it found before: a crowd
+// that stands still, or a heap that sleeps, costs no searching.
 class OverlapTracker {
  public:
-  void Collect(const Registry& registry);
+  void Collect(Registry& registry);
   void Deliver();
 
  private:
@@ -20,6 +21,8 @@ class OverlapTracker {
   };
 
   void CollectFor(ColliderState& trigger, const Registry& registry);
+  // Repeats the trigger's last findings, unless something near it may have changed.
+  bool Recall(ColliderState& trigger, const Registry& registry, LayerMask layers, const ColliderState* exception);
   uint8_t WantedBy(ColliderState& collider);
   static void Tell(const Presence& receiver, const Presence& other, Phase phase);
 

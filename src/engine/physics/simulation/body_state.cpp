@@ -45,7 +45,9 @@ btVector3 BodyState::Push::Take(btScalar seconds) {
   return change;
 }
 
-BodyState::BodyState(Body& body, BodySettings settings) : body(body), serial(++bodiesBuilt), settings(settings) {}
+BodyState::BodyState(Body& body, BodySettings settings) : body(body), serial(++bodiesBuilt), settings(settings) {
+  rigid.owner = this;
+}
 
 btTransform BodyState::FrameAt(const Pose& pose) const {
   btTransform frame = Precise(pose);

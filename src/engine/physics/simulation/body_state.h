@@ -32,7 +32,7 @@ struct BodyState {
   BodySettings settings;
   Axes frozenPosition, frozenRotation;
   bool massIsStale = true;
-  Seat moverSeat, rebuildSeat;
+  Seat moverSeat, rebuildSeat, restSeat;
   PoseTrack track;
   std::optional<Vec3> targetPosition;
   std::optional<Quat> targetRotation;

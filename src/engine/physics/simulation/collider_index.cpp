@@ -59,12 +59,13 @@ void ColliderIndex::Insert(ColliderState& collider, Cluster& family, BodyState* 
   cluster.members.push_back(&collider);
   collider.cluster = &cluster;
   NoteNewMembership(cluster);
-  loose.Add(cluster);
+  NoteMoved(collider);
 }
 
 void ColliderIndex::Remove(ColliderState& collider) {
   Cluster* cluster = std::exchange(collider.cluster, nullptr);
   if (!cluster) return;
+  changes.Note(collider.box, LayerMask::Of(collider.layer).bits);
   std::erase(cluster->members, &collider);
   NoteNewMembership(*cluster);
   if (!cluster->members.empty()) return loose.Add(*cluster);
@@ -95,10 +96,16 @@ void ColliderIndex::Refit() {
 }
 
 void ColliderIndex::Refit(Cluster& cluster) {
+  const Box before = cluster.box;
   if (cluster.hips) {
     FitRoundLimbs(cluster);
   } else {
     FitRoundMembers(cluster);
+  }
+  if (const uint32_t stirred = std::exchange(cluster.stirred, 0)) {
+    Box both = cluster.box;
+    if (cluster.leaf) Merge(before, cluster.box, both);
+    changes.Note(both, stirred);
   }
   if (!cluster.leaf || trees[cluster.tree]->layers != cluster.layers) {
     Uproot(cluster);

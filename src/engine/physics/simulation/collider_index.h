@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/physics/simulation/change_map.h"
 #include "engine/physics/simulation/collider_state.h"
 #include "engine/physics/solver/collision_rules.h"
 
@@ -25,10 +26,16 @@ struct Wanted {
 // a cluster by itself, or a wide one would bring its whole figure into every search.
 class ColliderIndex {
  public:
+  ChangeMap changes;
+
   // `hips` is for a limb of a kinematic ragdoll.
   void Insert(ColliderState& collider, Cluster& family, BodyState* hips);
   void Remove(ColliderState& collider);
-  void NoteMoved(ColliderState& collider) { loose.Add(*collider.cluster); }
+  void NoteMoved(ColliderState& collider) {
+    collider.changedAt = changes.Now();
+    collider.cluster->stirred |= LayerMask::Of(collider.layer).bits;
+    loose.Add(*collider.cluster);
+  }
   // Call it before searching.
   void Refit();
 

@@ -32,6 +32,7 @@ struct Cluster {
   Role role = Role::Fixed;
   int tree = 0;  // of the index, while it has a leaf
   Seat looseSeat;
+  uint32_t stirred = 0;  // the layers of the members that have changed since it was last fitted
   btDbvtNode* leaf = nullptr;
 
   // Of limbs only.
@@ -47,6 +48,20 @@ struct Cluster {
 struct Interest {
   uint32_t step = 0;
   uint8_t phases = 0;
+};
+
+// What a trigger found near it when it last looked, and when that was on the index's change map.
+struct Lookout {
+  struct Sighting {
+    ColliderState* other;
+    bool wanted;    // by either side
+    bool overlaps;  // if wanted
+  };
+
+  uint32_t time = 0;
+  LayerMask layers;
+  const ColliderState* exception = nullptr;  // to those layers
+  std::vector<Sighting> sightings;
 };
 
 // The physics system's side of a Collider.
@@ -84,6 +99,8 @@ struct ColliderState {
   Seat regroupSeat, triggerSeat, obstacleSeat, guestSeat;
   uint32_t lastNeeded = 0;  // the step in which a dynamic body was last near
   Interest overlapInterest, contactInterest;
+  uint32_t changedAt = 0;            // its latest change, on the index's change map
+  std::unique_ptr<Lookout> lookout;  // a trigger's, once it has looked around
 
   ColliderState(Collider& collider, Outline outline);
   ~ColliderState();

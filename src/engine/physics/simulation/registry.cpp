@@ -9,8 +9,21 @@ int DepthOf(const SceneObject& object) { return object.Parent() ? DepthOf(*objec
 
 BodyState* BodyAbove(const BodyState& body) { return NearestLiveBody(body.object->Parent().TryGet()); }
 
-// Null unless the body is a limb of a ragdoll that is kinematic all the way up to its hips.
+// Whether limbs hang from it by their joints, while it hangs from nothing and is carried by a figure. The root of a
+// figure stands for all of it and is asked about far more often, so its colliders stay where they are found at once.
+bool IsHips(const BodyState& body) {
+  if (body.IsDynamic() || body.body.Get<RagdollJoint>() || !BodyAbove(body)) return false;
+  bool found = false;
+  body.object->ForEachChild([&](const SceneObject& child) {
+    const Ref<RagdollJoint> joint = child.Get<RagdollJoint>();
+    found |= joint && joint->connectedBody.TryGet() == &body.body;
+  });
+  return found;
+}
+
+// Null unless the body is a limb of a ragdoll that is kinematic all the way up to its hips, or those hips.
 BodyState* HipsOf(BodyState& limb) {
+  if (IsHips(limb)) return &limb;
   BodyState* hips = &limb;
   while (hips && !hips->IsDynamic() && hips->body.Get<RagdollJoint>()) hips = BodyAbove(*hips);
   return hips && hips != &limb && !hips->IsDynamic() ? hips : nullptr;
@@ -36,6 +49,8 @@ void Registry::Remove(ColliderState& collider) {
 }
 
 void Registry::NoteMoved(ColliderState& collider) {
+  // Whatever moves a sleeper gets it followed, which wakes it if the game has posed it.
+  if (collider.body && collider.body->restSeat.IsTaken()) collider.body->rigid.Stir();
   if (collider.cluster && collider.cluster->hips && !collider.obstacle && !collider.outlineChanged) {
     collider.cluster->outdated = true;
     index.NoteMoved(collider);
@@ -97,6 +112,7 @@ void Registry::Recenter(BodyState& body) {
 }
 
 void Registry::AddMover(BodyState& body) {
+  Unrest(body);
   if (body.moverSeat.IsTaken()) return;
   body.depth = DepthOf(*body.object);
   movers.Add(body);
@@ -104,9 +120,37 @@ void Registry::AddMover(BodyState& body) {
 }
 
 void Registry::RemoveMover(BodyState& body) {
+  Unrest(body);
   if (!body.moverSeat.IsTaken()) return;
   movers.Remove(body);
   moversAreSorted = false;
+}
+
+void Registry::Rest(BodyState& body) {
+  if (!body.moverSeat.IsTaken() || !body.IsAsleep()) return;
+  movers.Remove(body);
+  moversAreSorted = false;
+  body.track.previous = body.track.current;
+  resting.Add(body);
+  body.rigid.alarm = &roused;
+}
+
+void Registry::Unrest(BodyState& body) {
+  if (!body.restSeat.IsTaken()) return;
+  resting.Remove(body);
+  if (!std::exchange(body.rigid.alarm, nullptr)) std::erase(roused, &body.rigid);
+}
+
+void Registry::Rouse() {
+  // Following one may wake another.
+  while (!roused.empty()) {
+    for (SolverBody* woken : std::exchange(roused, {})) {
+      BodyState& body = *woken->owner;
+      resting.Remove(body);
+      AddMover(body);
+      Follow(body);
+    }
+  }
 }
 
 void Registry::Follow(BodyState& body) {
@@ -122,7 +166,9 @@ void Registry::Update(BodyState& body) {
 }
 
 void Registry::PrepareBodies() {
+  Rouse();
   for (BodyState* body : movers) Follow(*body);
+  Rouse();
   Flush();
   rebuilt.Drain([&](BodyState& body) {
     Update(body);

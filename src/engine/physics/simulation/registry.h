@@ -14,8 +14,11 @@ class Registry {
   Solver solver{rules};
   Obstacles obstacles{solver, index, rules};
   Roster<ColliderState, &ColliderState::triggerSeat> triggers;
-  // The dynamic bodies, and the kinematic ones that are being driven.
+  // The dynamic bodies that are awake or have just fallen asleep, and the kinematic ones that are being driven.
   Roster<BodyState, &BodyState::moverSeat> movers;
+  // Dynamic bodies that sleep. No step visits them: they are movers again as soon as anything wakes them, moves them
+  // or gives them a target.
+  Roster<BodyState, &BodyState::restSeat> resting;
 
   void Add(ColliderState& collider);
   void Remove(ColliderState& collider);
@@ -33,6 +36,10 @@ class Registry {
   void Recenter(BodyState& body);
   void AddMover(BodyState& body);
   void RemoveMover(BodyState& body);
+  // Takes a mover that sleeps out of the steps.
+  void Rest(BodyState& body);
+  // Makes movers again of the resting bodies that have woken since the last time.
+  void Rouse();
 
   // Those that have come, gone, changed body or layer, or been moved by the game without a body, since the last call.
   // Nothing is kept until the first call.
@@ -61,12 +68,14 @@ class Registry {
   void FollowWithinBody(ColliderState& collider);
   void RegroupTree(const SceneObject& root);
   void NoteSceneryChange(ColliderState& collider);
+  void Unrest(BodyState& body);
 
   Roster<ColliderState, &ColliderState::movedSeat> moved;
   Roster<ColliderState, &ColliderState::regroupSeat> regrouped;
   Roster<BodyState, &BodyState::rebuildSeat> rebuilt;
   std::vector<Ref<Collider>> sceneryChanges;
   bool watchesScenery = false;
+  std::vector<SolverBody*> roused;
   bool moversAreSorted = true;
   uint32_t lastId = 0;
 };

@@ -84,6 +84,7 @@ void Simulation::Step() {
 
   if (std::ranges::any_of(registry.movers, &BodyState::IsAwake)) {
     registry.solver.Solve(seconds);
+    registry.Rouse();
     joints.FindBroken();
   }
   if (registry.solver.TakeManifoldsChanged()) contacts.Collect(registry.solver);
@@ -99,6 +100,7 @@ void Simulation::Step() {
 }
 
 void Simulation::Accelerate(btScalar seconds) {
+  registry.Rouse();
   awake.clear();
   for (BodyState* body : registry.movers) {
     body->track.previous = body->track.current;
@@ -153,6 +155,7 @@ void Simulation::ShowStep() {
   }
   registry.movers.Weed([&](BodyState& body) {
     if (!body.IsDynamic() && !body.IsDriven()) registry.RemoveMover(body);
+    if (body.IsAsleep() && !body.targetPosition && !body.targetRotation) registry.Rest(body);
   });
   for (Rig& rig : rigs) {
     rig.track.Follow(*rig.object, PoseTrack::History::Keep);

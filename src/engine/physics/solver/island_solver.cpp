@@ -26,6 +26,8 @@ void IslandSolver::processIsland(btCollisionObject** islandBodies, int bodyCount
                                  int contactCount, int) {
   contacts.insert(contacts.end(), islandContacts, islandContacts + contactCount);
   for (btCollisionObject* body : std::span(islandBodies, bodyCount)) {
+    // Bullet wakes a sleeper that an awake body touches.
+    static_cast<SolverBody*>(body)->Stir();
     bodies.push_back(body);
     for (btTypedConstraint* joint : SolverBody::Of(body).joints) {
       if (&BearerOf(*joint) == body) joints.push_back(joint);

@@ -20,6 +20,9 @@ class SolverBody : public btRigidBody {
   };
 
   std::vector<btTypedConstraint*> joints;  // that are in the solver
+  BodyState* owner = nullptr;              // if it stands for a body
+  // While it is put to rest, the list on which it puts itself when it wakes.
+  std::vector<SolverBody*>* alarm = nullptr;
 
   SolverBody();
   ~SolverBody() override;
@@ -39,6 +42,11 @@ class SolverBody : public btRigidBody {
   void Wake() {
     forceActivationState(ACTIVE_TAG);
     setDeactivationTime(0);
+    Stir();
+  }
+  // Tells whoever put it to rest that it is awake.
+  void Stir() {
+    if (alarm) std::exchange(alarm, nullptr)->push_back(this);
   }
 
  private:
