@@ -112,6 +112,8 @@ class Component : public Entity {
   friend class Population;
   friend class SceneObject;
   friend class Schedule;
+  template <class T>
+  friend uint32_t UnoverriddenCallbacks();
 
   // Override these like the others. They are private because reaching one of these bodies is how the engine learns
   // that a class has no use for the callback.
@@ -147,5 +149,30 @@ class Component : public Entity {
   ComponentType* type = nullptr;
   uint64_t serial = 0;
 };
+
+// A callback that T's own classes do not declare is still Component's. One that they declare where it cannot be seen
+// from here counts as overridden; the first call teaches the rest.
+template <class T>
+uint32_t UnoverriddenCallbacks() {
+  uint32_t bits = 0;
+  const auto note = [&](Callback callback, bool inherited) {
+    bits |= uint32_t{inherited} << static_cast<int>(callback);
+  };
+  using Touching = void (Component::*)(const Contact&);
+  using Overlapping = void (Component::*)(Collider&);
+  note(
+      Callback::ContactBegins, requires { requires std::is_same_v<decltype(&T::WhenContactBegins), Touching>; });
+  note(
+      Callback::ContactStays, requires { requires std::is_same_v<decltype(&T::WhileInContact), Touching>; });
+  note(
+      Callback::ContactEnds, requires { requires std::is_same_v<decltype(&T::WhenContactEnds), Touching>; });
+  note(
+      Callback::OverlapBegins, requires { requires std::is_same_v<decltype(&T::WhenOverlapBegins), Overlapping>; });
+  note(
+      Callback::OverlapStays, requires { requires std::is_same_v<decltype(&T::WhileOverlapping), Overlapping>; });
+  note(
+      Callback::OverlapEnds, requires { requires std::is_same_v<decltype(&T::WhenOverlapEnds), Overlapping>; });
+  return bits;
+}
 
 }  // namespace engine

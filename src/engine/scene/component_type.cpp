@@ -10,7 +10,8 @@ size_t queryCount = 0;
 
 }  // namespace
 
-ComponentType::ComponentType(const std::type_info& type) : name(TypeName(type)), index(typeCount++) {}
+ComponentType::ComponentType(const std::type_info& type, uint32_t ignored)
+    : name(TypeName(type)), index(typeCount++), ignoredCallbacks(ignored) {}
 
 size_t ComponentType::NextQueryIndex() { return queryCount++; }
 

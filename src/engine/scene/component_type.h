@@ -10,6 +10,10 @@ namespace engine {
 
 class Component;
 
+// The contact and overlap callbacks that T surely does not override, one bit for each, known before any is called.
+template <class T>
+uint32_t UnoverriddenCallbacks();
+
 // What the engine has learnt about one concrete class of component.
 class ComponentType {
  public:
@@ -34,7 +38,7 @@ class ComponentType {
 
   template <class T>
   static ComponentType& Of() {
-    static ComponentType type(typeid(T));
+    static ComponentType type(typeid(T), UnoverriddenCallbacks<T>());
     return type;
   }
 
@@ -54,7 +58,7 @@ class ComponentType {
  private:
   enum class Answer : uint8_t { Unknown, No, Yes };
 
-  explicit ComponentType(const std::type_info& type);
+  ComponentType(const std::type_info& type, uint32_t ignored);
   static size_t NextQueryIndex();
   void Learn(const Query& query, const Component& sample);
 

@@ -38,6 +38,28 @@ TEST_F(PhysicsEventTest, AContactIsToldToEachSideAsItSeesIt) {
   EXPECT_EQ(below.contactEnds, 1);
 }
 
+// What a class ignores is known before anything is told, which must not mistake a listener that hides its handler.
+TEST_F(PhysicsEventTest, AClassThatListensOnlyForEndsHearsThem) {
+  struct EndsOnly : Component {
+    int ends = 0;
+
+   private:
+    void WhenContactEnds(const Contact&) override { ++ends; }
+  };
+  struct Heir : EndsOnly {};
+  Floor();
+  Body& body = ObjectAt({0, 0.6f, 0}).Add<Body>(BodySettings{.gravity = false});
+  body.Object().Add<BoxCollider>();
+  const EndsOnly& own = body.Object().Add<EndsOnly>();
+  const Heir& inherited = body.Object().Add<Heir>();
+  body.SetVelocity(kDown * 5.f);
+  RunFor(0.1);
+  body.SetVelocity(kUp * 5.f);
+  RunFor(0.2);
+  EXPECT_EQ(own.ends, 1);
+  EXPECT_EQ(inherited.ends, 1);
+}
+
 TEST_F(PhysicsEventTest, APartMayLeaveItsBodyWhileItIsBeingDestroyed) {
   struct Deserter : Component {
     void WhenDisabled() override {
