@@ -69,6 +69,7 @@ void BodyState::Weigh() {
   const Vec3 natural = core ? moment / volume : kZero;
   center = customCenter.value_or(natural);
   coreOffset = core ? MiddleOf(*core).position - center : kZero;
+  coreRadius = core ? core->shape.form.InnerRadius() : 0;
 
   Vec3 spread(core ? 0 : kBareInertia);
   for (const ColliderState* collider : colliders) {

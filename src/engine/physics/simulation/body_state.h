@@ -47,6 +47,7 @@ struct BodyState {
   // Its bulkiest collider, by which it is kept from passing through things, and where that lies from the centre.
   ColliderState* core = nullptr;
   Vec3 coreOffset;
+  float coreRadius = 0;  // inner, as it was weighed
   uint32_t massRevision = 0;
 
   std::vector<ColliderState*> colliders;
@@ -64,6 +65,8 @@ struct BodyState {
 
   bool IsLive() const { return object != nullptr; }
   bool IsDynamic() const { return !settings.kinematic; }
+  // Read without reaching for the core, which every step asks of every body, unless it has changed since.
+  float CoreRadius() const { return massIsStale ? core->shape.form.InnerRadius() : coreRadius; }
   bool IsAwake() const { return IsDynamic() && rigid.isActive(); }
   bool IsAsleep() const { return IsDynamic() && !rigid.isActive(); }
   // Kinematic, and on its way to a target.

@@ -17,7 +17,7 @@ void CloseInOnTarget(BodyState& body, btScalar seconds, Registry& registry) {
   if (!body.core) return;
   const ColliderState& core = *body.core;
   const btVector3 travel = body.rigid.getLinearVelocity() * seconds;
-  const btScalar radius = core.shape.form.InnerRadius() * kProbeShare;
+  const btScalar radius = body.CoreRadius() * kProbeShare;
   if (travel.length() <= radius) return;
 
   btTransform frame = body.rigid.getWorldTransform();
@@ -41,7 +41,7 @@ btTransform StoppedByScenery(const BodyState& body, btTransform destination, con
   const ColliderState& core = *body.core;
   const btVector3 offset = Precise(body.coreOffset), start = body.rigid.getWorldTransform()(offset);
   const btVector3 travel = destination(offset) - start;
-  const btScalar clearance = core.shape.form.InnerRadius() * kClearanceShare;
+  const btScalar clearance = body.CoreRadius() * kClearanceShare;
   const btScalar harmless = clearance * (body.constraints > 0 ? kJointedShare : 1);
   if (travel.length2() <= harmless * harmless) return destination;
 
