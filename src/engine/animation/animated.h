@@ -4,10 +4,14 @@
 
 namespace engine {
 
-// Base of the components that pose objects, at the frame's animation stage and while they are running.
+// Base of the components that pose objects, at the frame's animation stage and while they are running. Time, states
+// and events always go on; what no camera can see is not posed, and what is far from every camera is posed less
+// often, unless it is always posed. Without a running camera everything is posed.
 class Animated : public Component {
  public:
   bool realTime = false;
+  // Posed on every frame, seen or not: for figures whose limbs are read, as by colliders that others aim at.
+  bool alwaysPosed = false;
 
  protected:
   Animated() { callOrder = kEngineOrder; }
@@ -17,9 +21,12 @@ class Animated : public Component {
  private:
   class Cast;
 
-  virtual void Animate(float seconds) = 0;
+  // `posed` is false on a frame on which the pose need not be written.
+  virtual void Animate(float seconds, bool posed) = 0;
 
   bool listed = false;
+  bool seen = false;   // by a camera, when it was last animated
+  unsigned phase = 0;  // spreads the frames of those posed less often
 };
 
 }  // namespace engine

@@ -51,6 +51,8 @@ void Animator::WhenCreated() {
 }
 
 void Animator::WhenDisabled() {
+  // What takes the figure over, as a ragdoll does, starts where it would be seen.
+  if (std::exchange(behind, false) && player && boundGraph == graph) player->Show(figure, parameters);
   if (Object().IsActive()) return;
   player.reset();
   parameters.Clear();
@@ -63,12 +65,13 @@ void Animator::Bind() {
   boundGraph = graph;
 }
 
-void Animator::Animate(float seconds) {
+void Animator::Animate(float seconds, bool posed) {
   if (!Player()) return;
   if (boundGraph != graph) Bind();
   const std::shared_ptr<GraphPlayer> playing = player;
   playing->Advance(seconds * speed, parameters);
-  playing->Show(figure, parameters);
+  behind = !posed;
+  playing->Show(figure, parameters, posed);
   playing->Deliver(Object(), this);
 }
 

@@ -10,8 +10,8 @@ class GraphPlayer;
 
 // Poses the objects under it by playing a graph of states. It writes every channel that any clip of its graph keys
 // on every frame, and no other; properties are written only by the state that a layer is in. Events and state
-// behaviours are told after the pose. Disabling it leaves the pose and the state; deactivating its object while it
-// runs starts it anew, with its parameters at 0.
+// behaviours are told after the pose. Disabling it leaves the pose of that moment and the state; deactivating its
+// object while it runs starts it anew, with its parameters at 0.
 class Animator : public Animated {
  public:
   float speed = 1;
@@ -49,7 +49,7 @@ class Animator : public Animated {
   void WhenDisabled() override;
 
  private:
-  void Animate(float seconds) override;
+  void Animate(float seconds, bool posed) override;
   // Made on first use; null without a graph.
   GraphPlayer* Player() const;
   void Bind();
@@ -59,6 +59,7 @@ class Animator : public Animated {
   Figure figure;
   mutable std::shared_ptr<GraphPlayer> player;  // shared with a frame in which a listener may replace it
   Asset<AnimatorGraph> boundGraph;
+  bool behind = false;  // its figure shows an earlier pose than its states
 };
 
 }  // namespace engine

@@ -31,7 +31,7 @@ void ClipPlayer::Begin(const Asset<AnimationClip>& clip) {
   bound = false;
 }
 
-void ClipPlayer::Animate(float seconds) {
+void ClipPlayer::Animate(float seconds, bool /*posed*/) {
   if (!player) return;
   const std::shared_ptr<GraphPlayer> playing = player;
   if (!std::exchange(bound, true)) figure.Bind(playing->Plan(), Object());

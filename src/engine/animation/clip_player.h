@@ -8,7 +8,7 @@ namespace engine {
 
 class GraphPlayer;
 
-// Plays one clip at a time on the objects under it, and leaves its last pose. Disabling it stops it.
+// Plays one clip at a time on the objects under it, and leaves its last pose, seen or not. Disabling it stops it.
 class ClipPlayer : public Animated {
  public:
   std::vector<Asset<AnimationClip>> clips;  // the first is the default
@@ -30,7 +30,7 @@ class ClipPlayer : public Animated {
 
  private:
   void Begin(const Asset<AnimationClip>& clip);
-  void Animate(float seconds) override;
+  void Animate(float seconds, bool posed) override;
 
   Figure figure;
   std::shared_ptr<GraphPlayer> player;  // shared with a frame in which a listener may replace it

@@ -175,12 +175,14 @@ void GraphPlayer::TakeTransition(int layer, float timeBefore, AnimatorParameters
   }
 }
 
-void GraphPlayer::Show(const Figure& figure, AnimatorParameters& parameters) const {
-  FigurePose& pose = workbench->result;
-  pose.SetToRest(*plan);
-  for (size_t i = 0; i < layers.size(); ++i) ApplyLayer(layers[i], plan->layers[i].source->additive, pose);
-  figure.Show(pose);
-  for (size_t i = 0; i < pose.floats.size(); ++i) parameters[plan->drivenParameters[i]].value = pose.floats[i];
+void GraphPlayer::Show(const Figure& figure, AnimatorParameters& parameters, bool posing) const {
+  if (posing || !plan->drivenParameters.empty()) {
+    FigurePose& pose = workbench->result;
+    pose.SetToRest(*plan);
+    for (size_t i = 0; i < layers.size(); ++i) ApplyLayer(layers[i], plan->layers[i].source->additive, pose);
+    if (posing) figure.Show(pose);
+    for (size_t i = 0; i < pose.floats.size(); ++i) parameters[plan->drivenParameters[i]].value = pose.floats[i];
+  }
   DriveProperties(figure);
 }
 

@@ -29,8 +29,9 @@ class GraphPlayer {
 
   // Moves time on, then takes at most one transition in each layer.
   void Advance(float seconds, AnimatorParameters& parameters);
-  // Poses the figure, which is bound to this plan, and writes the floats and properties that clips drive.
-  void Show(const Figure& figure, AnimatorParameters& parameters) const;
+  // Poses the figure, which is bound to this plan, and writes the floats and properties that clips drive. Without
+  // `posing`, the figure keeps its pose and the rest is written all the same.
+  void Show(const Figure& figure, AnimatorParameters& parameters, bool posing = true) const;
   // Gives the events to the listeners on `object`, and the states' comings and goings to their behaviours.
   void Deliver(SceneObject& object, Animator* animator);
 

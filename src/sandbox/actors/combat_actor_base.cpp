@@ -93,11 +93,14 @@ void CombatActorBase::Activate() {
   if (isActive) return;
   isActive = true;
   SetAgentEnabled(true);
+  // Others aim at its limbs wherever it is.
+  if (anim) anim->alwaysPosed = true;
 }
 
 void CombatActorBase::Deactivate() {
   isActive = isFighting = false;
   if (!anim) return;
+  anim->alwaysPosed = false;
   anim->SetTrigger(kIdle);
   animFighting = false;
 }

@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 
 #include "engine/animation/clip_player.h"
+#include "engine/render/camera.h"
 #include "tests/support/world_test.h"
 
 namespace engine {
@@ -183,6 +184,39 @@ TEST_F(AnimatorTest, AClipPlayerLeavesItsLastPoseAndMeasuresEveryClipFromRest) {
   player->PlayNamed("Lift");
   RunFrames();
   EXPECT_TRUE(Near(ArmOffset(), kUp));
+}
+
+TEST_F(AnimatorTest, WhatNoCameraSeesKeepsItsPoseWhileTimeAndEventsGoOn) {
+  AnimationClip slide{.name = "Slide", .length = 10};
+  slide.Move("Arm", {{0, kZero}, {10, kRight * 10.f}}).Raise(0.25f, "quarter");
+  const Asset<AnimatorGraph> graph = MakeAsset(AnimatorGraph{{{.states = {{"Slide", MakeAsset(slide)}}}}});
+  SceneObject& eye = SceneObject::Create("Camera");
+  eye.Add<Camera>();
+  const Quat away = Euler({0, 180, 0});
+  eye.SetRotation(away);
+  Ref<SceneObject> twinArm;
+  Build([&](SceneObject& root) {
+    twinArm = root.AddChild("Arm", kArmRest);
+    root.Add<Animator>(graph).alwaysPosed = true;
+  });
+  BuildFigure({{.states = {{"Slide", MakeAsset(slide)}}}});
+  animator->Object().SetPosition(kForward * 10.f);
+  const auto lagging = [&] { return Length(ArmOffset() - (twinArm->LocalPosition() - kArmRest)); };
+
+  RunFor(0.5);
+  EXPECT_TRUE(Near(ArmOffset(), kZero));
+  EXPECT_GT(lagging(), 0.01f);
+  EXPECT_THAT(diary->lines, ElementsAre("quarter"));
+  eye.SetRotation(Quat{});
+  RunFrames(1);
+  EXPECT_LT(lagging(), 1e-5f);
+
+  // Whatever takes the limbs over when it stops finds them where they would be seen.
+  eye.SetRotation(away);
+  RunFor(0.5);
+  EXPECT_GT(lagging(), 0.01f);
+  animator->SetEnabled(false);
+  EXPECT_LT(lagging(), 1e-5f);
 }
 
 }  // namespace
