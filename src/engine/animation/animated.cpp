@@ -12,7 +12,7 @@ constexpr Vec3 kReach{4, 4, 4};
 constexpr Vec3 kReachCentre{0, 1, 0};
 // Beyond this from every camera, a figure is posed on every second frame, beyond twice this on every third, and so
 // on up to kSparsest.
-constexpr float kFullRateDistance = 20;
+constexpr float kFullRateDistance = 10;
 constexpr unsigned kSparsest = 8;
 
 struct Sight {
@@ -73,7 +73,7 @@ class Animated::Cast {
     }
     // One that comes into sight shows at once where its clips stand.
     if (!std::exchange(member.seen, seen)) return seen;
-    const auto interval = static_cast<unsigned>(std::sqrt(nearest) / kFullRateDistance);
+    const auto interval = static_cast<unsigned>(std::sqrt(nearest) / kFullRateDistance) + 1;
     return interval <= 1 || (frame + member.phase) % std::min(interval, kSparsest) == 0;
   }
 
