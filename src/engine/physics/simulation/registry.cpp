@@ -188,6 +188,14 @@ void Registry::PlaceColliders() {
   regrouped.Drain([&](ColliderState& collider) { Attach(collider); });
 }
 
+void Registry::PlaceAlone(ColliderState& collider) {
+  // One that is joining, or a fixed one that will have to join again, takes its cluster along.
+  if (collider.regroupSeat.IsTaken() || (collider.movedSeat.IsTaken() && collider.role == Role::Fixed)) return Flush();
+  if (!collider.movedSeat.IsTaken()) return;
+  moved.Remove(collider);
+  Place(collider);
+}
+
 void Registry::Attach(ColliderState& collider) {
   BodyState* body = NearestLiveBody(collider.object);
   Cluster* cluster = &collider.ownCluster;
