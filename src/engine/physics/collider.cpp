@@ -55,7 +55,7 @@ Vec3 Collider::ClosestPoint(Vec3 point) const {
 const physics::ColliderState& Collider::Placed() const {
   state->object = &Object();
   if (state->IsLive()) {
-    TheRegistry().Flush();
+    TheRegistry().PlaceAlone(*state);
     if (state->cluster) state->cluster->PlaceMembers();
   } else {
     state->Place();

@@ -188,6 +188,14 @@ void Registry::PlaceColliders() {
   regrouped.Drain([&](ColliderState& collider) { Attach(collider); });
 }
 
+void Registry::PlaceAlone(ColliderState& collider) {
+  // One that is joining, or a fixed one that will have to join again, takes its cluster along.
+  if (collider.regroupSeat.IsTaken() || (collider.movedSeat.IsTaken() && collider.role == Role::Fixed)) return Flush();
+  if (!collider.movedSeat.IsTaken()) return;
+  moved.Remove(collider);
+  Place(collider);
+}
+
 void Registry::Attach(ColliderState& collider) {
   BodyState* body = NearestLiveBody(collider.object);
   Cluster* cluster = &collider.ownCluster;
@@ -230,8 +238,13 @@ void Registry::Place(ColliderState& collider) {
     collider.hasMoved |= !collider.outlineChanged;
     return Regroup(collider);
   }
+  const Pose before = collider.shape.pose;
   const bool reshaped = collider.Place();
-  index.NoteMoved(collider);
+  // The physics shows a body between steps and then at its step again: back where it was, it has not moved. Limbs
+  // are also placed by searches, so where they were last placed is not where the index last heard of them.
+  const bool stayed = !reshaped && !collider.cluster->hips && collider.shape.pose.position == before.position &&
+                      collider.shape.pose.rotation == before.rotation;
+  if (!stayed) index.NoteMoved(collider);
   if (reshaped) collider.cluster->reach = 0;
   if (collider.trigger) return;
   if (reshaped && collider.body) Rebuild(*collider.body);

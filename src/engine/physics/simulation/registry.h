@@ -51,6 +51,8 @@ class Registry {
     if (!regrouped.IsEmpty() || !moved.IsEmpty()) PlaceColliders();
     index.Refit();
   }
+  // Makes its own shape and box true, leaving the others that have moved for the next flush.
+  void PlaceAlone(ColliderState& collider);
   // Teleports the body if the game has posed its object.
   void Follow(BodyState& body);
   // Makes its pose, centre of mass and inertia true.
