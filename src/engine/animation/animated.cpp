@@ -72,7 +72,7 @@ class Animated::Cast {
       nearest = std::min(nearest, LengthSquared(origin - sight.eye));
     }
     // One that comes into sight shows at once where its clips stand.
-    if (!std::exchange(member.seen, seen)) return seen;
+    if (!std::exchange(member.seen, seen) || !seen) return seen;
     const auto interval = static_cast<unsigned>(std::sqrt(nearest) / kFullRateDistance) + 1;
     return interval <= 1 || (frame + member.phase) % std::min(interval, kSparsest) == 0;
   }
