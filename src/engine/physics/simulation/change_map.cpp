@@ -1,5 +1,6 @@
 #include "engine/physics/simulation/change_map.h"
 
+#include <bit>
 #include <cmath>
 
 namespace engine::physics {
@@ -24,9 +25,7 @@ void ChangeMap::Note(const Box& box, uint32_t layers) {
   if (!layers) return;
   const Span span = Span::Of(box);
   const auto stamp = [&](Times& times) {
-    for (int layer = 0; layer < kLayerCount; ++layer) {
-      if (layers >> layer & 1) times[layer] = now;
-    }
+    for (uint32_t left = layers; left; left &= left - 1) times[std::countr_zero(left)] = now;
   };
   if (span.IsWide()) return stamp(wide);
   for (int64_t x = span.x0; x <= span.x1; ++x) {
@@ -39,8 +38,8 @@ bool ChangeMap::HasChanged(const Box& box, LayerMask layers, uint32_t since) con
   const Span span = Span::Of(box);
   if (span.IsWide()) return true;
   const auto changed = [&](const Times& times) {
-    for (int layer = 0; layer < kLayerCount; ++layer) {
-      if (layers.Has(layer) && times[layer] > since) return true;
+    for (uint32_t left = layers.bits; left; left &= left - 1) {
+      if (times[std::countr_zero(left)] > since) return true;
     }
     return false;
   };

@@ -68,12 +68,12 @@ void ColliderIndex::Remove(ColliderState& collider) {
   changes.Note(collider.box, LayerMask::Of(collider.layer).bits);
   std::erase(cluster->members, &collider);
   NoteNewMembership(*cluster);
-  if (!cluster->members.empty()) return loose.Add(*cluster);
-  loose.Remove(*cluster);
+  if (!cluster->members.empty()) return LooseOf(*cluster).Add(*cluster);
+  LooseOf(*cluster).Remove(*cluster);
   Uproot(*cluster);
 }
 
-void ColliderIndex::Plant(Cluster& cluster) {
+void ColliderIndex::Plant(Cluster& cluster) const {
   const auto suits = [&](const auto& tree) { return tree->role == cluster.role && tree->layers == cluster.layers; };
   cluster.tree = static_cast<int>(std::ranges::find_if(trees, suits) - trees.begin());
   if (cluster.tree == Count(trees)) trees.push_back(std::make_unique<Tree>(cluster.role, cluster.layers));
@@ -81,13 +81,14 @@ void ColliderIndex::Plant(Cluster& cluster) {
   trees[cluster.tree]->wear += kWearOfNewLeaf;
 }
 
-void ColliderIndex::Uproot(Cluster& cluster) {
+void ColliderIndex::Uproot(Cluster& cluster) const {
   if (cluster.leaf) trees[cluster.tree]->nodes.remove(std::exchange(cluster.leaf, nullptr));
 }
 
-void ColliderIndex::Refit() {
-  if (loose.IsEmpty()) return;
-  loose.Drain([&](Cluster& cluster) { Refit(cluster); });
+void ColliderIndex::Refit(Role role) const {
+  Loose& clusters = role == Role::Dynamic ? looseDynamic : loose;
+  if (clusters.IsEmpty()) return;
+  clusters.Drain([&](Cluster& cluster) { Refit(cluster); });
   for (const std::unique_ptr<Tree>& tree : trees) {
     if (tree->wear <= kWearLimitPerLeaf * tree->nodes.m_leaves) continue;
     tree->nodes.optimizeTopDown(kBottomUpLeaves);
@@ -95,7 +96,7 @@ void ColliderIndex::Refit() {
   }
 }
 
-void ColliderIndex::Refit(Cluster& cluster) {
+void ColliderIndex::Refit(Cluster& cluster) const {
   const Box before = cluster.box;
   if (cluster.hips) {
     FitRoundLimbs(cluster);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/physics/simulation/change_map.h"
@@ -24,9 +25,12 @@ struct Wanted {
 // is a tree of clusters for each role and set of layers, so a search never wades through a crowd that it does not
 // want. A leaf is roomier than its cluster, so that most moves leave the tree alone. A trigger on the sensor layer is
 // a cluster by itself, or a wide one would bring its whole figure into every search.
+//
+// Leaves follow their clusters when something needs them to: a search, for the trees that it looks into, or a call to
+// Refit. The solver moves dynamic bodies on every step, and most steps nobody asks where they are.
 class ColliderIndex {
  public:
-  ChangeMap changes;
+  mutable ChangeMap changes;
 
   // `hips` is for a limb of a kinematic ragdoll.
   void Insert(ColliderState& collider, Cluster& family, BodyState* hips);
@@ -34,10 +38,13 @@ class ColliderIndex {
   void NoteMoved(ColliderState& collider) {
     collider.changedAt = changes.Now();
     collider.cluster->stirred |= LayerMask::Of(collider.layer).bits;
-    loose.Add(*collider.cluster);
+    LooseOf(*collider.cluster).Add(*collider.cluster);
   }
-  // Call it before searching.
-  void Refit();
+  // Makes every leaf true, and the change map with it.
+  void Refit() const {
+    Refit(Role::Dynamic);
+    Refit(Role::Mobile);
+  }
 
   template <class Visit>
   void Within(const Box& box, const Wanted& wanted, Visit visit) const {
@@ -60,6 +67,8 @@ class ColliderIndex {
       explicit Pairs(Visit& visit) : visit(visit) {}
       void Process(const btDbvtNode* a, const btDbvtNode* b) override { visit(ClusterAt(*a), ClusterAt(*b)); }
     } pairs(visit);
+    if (!MayHave(Role::Mobile, loose) || !MayHave(Role::Dynamic, looseDynamic)) return;
+    Refit();
     for (const std::unique_ptr<Tree>& dynamic : trees) {
       if (dynamic->role != Role::Dynamic || dynamic->nodes.empty()) continue;
       const LayerMask met = rules.LayersMeeting(LayerMask{dynamic->layers});
@@ -78,13 +87,27 @@ class ColliderIndex {
     int wear = 0;  // grows with every change, until the tree is rebuilt
   };
 
+  using Loose = Roster<Cluster, &Cluster::looseSeat>;
+
   static Cluster& ClusterAt(const btDbvtNode& leaf) { return *static_cast<Cluster*>(leaf.data); }
-  void Plant(Cluster& cluster);
-  void Uproot(Cluster& cluster);
-  void Refit(Cluster& cluster);
+  // Fixed and mobile clusters share one list: a fixed one that moves is planted again as mobile.
+  Loose& LooseOf(const Cluster& cluster) const { return cluster.role == Role::Dynamic ? looseDynamic : loose; }
+  void Plant(Cluster& cluster) const;
+  void Uproot(Cluster& cluster) const;
+  // Those of the role, or all but the dynamic ones.
+  void Refit(Role role) const;
+  void Refit(Cluster& cluster) const;
+  // Whether a tree of the role has leaves, or may have once these have been fitted.
+  bool MayHave(Role role, const Loose& fitting) const {
+    return !fitting.IsEmpty() || std::ranges::any_of(trees, [&](const std::unique_ptr<Tree>& tree) {
+      return tree->role == role && !tree->nodes.empty();
+    });
+  }
 
   template <class Reaches, class Visit>
   void Search(const Wanted& wanted, const Reaches& reaches, Visit& visit) const {
+    Refit(Role::Mobile);
+    if (wanted.dynamic) Refit(Role::Dynamic);
     for (const std::unique_ptr<Tree>& tree : trees) {
       if (!(tree->layers & wanted.layers.bits) || (tree->role == Role::Dynamic && !wanted.dynamic)) continue;
       const btDbvtNode* root = tree->nodes.m_root;
@@ -106,8 +129,8 @@ class ColliderIndex {
     }
   }
 
-  std::vector<std::unique_ptr<Tree>> trees;
-  Roster<Cluster, &Cluster::looseSeat> loose;
+  mutable std::vector<std::unique_ptr<Tree>> trees;
+  mutable Loose loose, looseDynamic;
 };
 
 }  // namespace engine::physics

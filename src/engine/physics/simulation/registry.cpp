@@ -160,7 +160,7 @@ void Registry::Follow(BodyState& body) {
 }
 
 void Registry::Update(BodyState& body) {
-  if (!regrouped.IsEmpty() || !moved.IsEmpty()) PlaceColliders();
+  PlaceMoved();
   Follow(body);
   if (body.massIsStale) body.Weigh();
 }
@@ -169,7 +169,7 @@ void Registry::PrepareBodies() {
   Rouse();
   for (BodyState* body : movers) Follow(*body);
   Rouse();
-  Flush();
+  PlaceMoved();
   rebuilt.Drain([&](BodyState& body) {
     Update(body);
     body.rigid.Assemble(body.SolidParts());

@@ -48,8 +48,12 @@ class Registry {
 
   // Makes the index true.
   void Flush() {
-    if (!regrouped.IsEmpty() || !moved.IsEmpty()) PlaceColliders();
+    PlaceMoved();
     index.Refit();
+  }
+  // Brings the colliders that have moved or joined up to date, leaving the index to follow when it is searched.
+  void PlaceMoved() {
+    if (!regrouped.IsEmpty() || !moved.IsEmpty()) PlaceColliders();
   }
   // Makes its own shape and box true, leaving the others that have moved for the next flush.
   void PlaceAlone(ColliderState& collider);
