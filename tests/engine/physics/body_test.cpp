@@ -74,6 +74,62 @@ TEST_F(BodyTest, ASleeperWakesAtOnceForWhateverActsOnIt) {
   }
 }
 
+// Moves to and fro, or one way, as a figure that breathes, shifts its weight or strikes moves its limbs.
+class Mover : public Component {
+ public:
+  Vec3 sway;         // m, either way
+  Vec3 drift;        // m/s
+  float period = 3;  // s
+
+ private:
+  void WhenStarted() override { origin = Position(); }
+  void EachFrame() override {
+    time += clocks::Delta();
+    Object().SetPosition(origin + sway * std::sin(time * 2 * kPi / period) + drift * time);
+  }
+
+  Vec3 origin;
+  float time = 0;
+};
+
+// What stirs beside or beneath a sleeper without pushing it leaves it asleep; what pushes it or lets it down does not.
+TEST_F(BodyTest, ASleeperSleepsOnBesideWhatStirsButNotBesideWhatMovesIt) {
+  struct Case {
+    const char* neighbour;
+    Vec3 offset;  // from the sleeper
+    Vec3 sway, drift;
+    bool moves;
+  };
+  const Case cases[] = {
+      {"breathes beside it", kLeft, kRight * 0.003f, kZero, false},
+      {"breathes beneath it", kDown, kUp * 0.003f, kZero, false},
+      {"strikes it", kLeft * 1.1f, kRight * 0.3f, kZero, true},
+      {"sinks beneath it", kDown, kZero, kDown * 0.03f, true},
+  };
+  Floor();
+  float z = 0;
+  for (const Case& test : cases) {
+    const Vec3 place{0, test.offset.y < 0 ? 2.5f : 0.5f, z += 10};
+    SceneObject& neighbour = Block(place + test.offset).Object();
+    neighbour.Add<Body>(BodySettings{.kinematic = true});
+    Body& sleeper = Crate(place);
+    ASSERT_TRUE(RunUntil([&] { return sleeper.IsAsleep(); })) << test.neighbour;
+    Mover& mover = neighbour.Add<Mover>();
+    mover.sway = test.sway;
+    mover.drift = test.drift;
+    const Vec3 before = sleeper.Position();
+    bool slept = true;
+    for (int frame = 0; frame < 180; ++frame) {
+      RunFrames();
+      slept &= sleeper.IsAsleep();
+    }
+    EXPECT_EQ(Distance(sleeper.Position(), before) > 0.04f, test.moves) << test.neighbour;
+    if (!test.moves) {
+      EXPECT_TRUE(slept) << test.neighbour;
+    }
+  }
+}
+
 TEST_F(BodyTest, TerminalSpeedIsForceOverMassOverDrag) {
   clocks::SetStepDelta(kFrame);
   Body& body = Crate(kZero, {.mass = 4, .drag = 2, .gravity = false});

@@ -80,7 +80,7 @@ void Simulation::Step() {
   for (BodyState* body : awake) {
     if (body->settings.continuous) CloseInOnTarget(*body, seconds, registry);
   }
-  registry.obstacles.Update();
+  registry.obstacles.Update(seconds);
 
   if (std::ranges::any_of(registry.movers, &BodyState::IsAwake)) {
     registry.solver.Solve(seconds);
@@ -149,6 +149,8 @@ void Simulation::LetCalmIslandsSleep(btScalar seconds) {
 
 void Simulation::ShowStep() {
   anyInterpolated = false;
+  // Bodies that have woken in this step come last, and a parent shown after its child would move it again.
+  registry.SortMovers();
   for (BodyState* body : registry.movers) {
     body->track.Show(*body->object, 1);
     anyInterpolated |= body->settings.interpolated && (body->IsAwake() || body->IsDriven());

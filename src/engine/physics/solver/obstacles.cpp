@@ -1,5 +1,7 @@
 #include "engine/physics/solver/obstacles.h"
 
+#include <LinearMath/btTransformUtil.h>
+
 #include "engine/physics/simulation/body_state.h"
 
 namespace engine::physics {
@@ -35,26 +37,31 @@ void Obstacles::Admit(ColliderState& collider) {
   if (collider.role == Role::Mobile) guests.Add(collider);
 }
 
-void Obstacles::Update() {
-  changed.Drain([&](ColliderState& collider) { Settle(collider); });
+void Obstacles::Update(btScalar seconds) {
+  changed.Drain([&](ColliderState& collider) { Settle(collider, seconds); });
   index.ForEachEncounter(rules, [&](Cluster& mobile, const Cluster& dynamic) { AdmitNeighbours(mobile, dynamic); });
   guests.Weed([&](ColliderState& guest) {
     if (step - guest.lastNeeded > kLinger) return Dismiss(guest);
     if (!guest.body) return;
     const SolverBody& driver = guest.body->rigid;
     const btVector3 arm = guest.obstacle->getCenterOfMassPosition() - driver.getCenterOfMassPosition();
-    guest.obstacle->setLinearVelocity(driver.getVelocityInLocalPoint(arm));
-    guest.obstacle->setAngularVelocity(driver.getAngularVelocity());
-    if (guest.body->IsDriven()) solver.WakeAround(*guest.obstacle);
+    SolverBody& obstacle = *guest.obstacle;
+    obstacle.setLinearVelocity(driver.getVelocityInLocalPoint(arm));
+    obstacle.setAngularVelocity(driver.getAngularVelocity());
+    if (!guest.body->IsDriven()) return;
+    btTransform arrival;
+    btTransformUtil::integrateTransform(obstacle.getWorldTransform(), obstacle.getLinearVelocity(),
+                                        obstacle.getAngularVelocity(), seconds, arrival);
+    solver.WakePushed(obstacle, obstacle.getWorldTransform(), arrival, seconds);
   });
   ++step;
 }
 
-void Obstacles::Settle(ColliderState& collider) {
+void Obstacles::Settle(ColliderState& collider, btScalar seconds) {
   if (!collider.obstacle) {
     if (collider.role == Role::Fixed && collider.IsSolid()) Admit(collider);
   } else if (const btTransform frame = FrameOf(collider.shape); !(frame == collider.obstacle->getWorldTransform())) {
-    solver.Teleport(*collider.obstacle, frame);
+    solver.Move(*collider.obstacle, frame, seconds);
   }
 }
 

@@ -18,11 +18,11 @@ class Obstacles {
   void Remove(ColliderState& collider);
   // Makes sure that the solver sees it in this step.
   void Admit(ColliderState& collider);
-  // Once a step, ahead of the solver.
-  void Update();
+  // Once a step of so many seconds, ahead of the solver.
+  void Update(btScalar seconds);
 
  private:
-  void Settle(ColliderState& collider);
+  void Settle(ColliderState& collider, btScalar seconds);
   void AdmitNeighbours(Cluster& mobile, const Cluster& dynamic);
   void Dismiss(ColliderState& collider);
 

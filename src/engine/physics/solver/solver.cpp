@@ -1,5 +1,6 @@
 #include "engine/physics/solver/solver.h"
 
+#include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
@@ -95,6 +96,47 @@ struct Waker : btBroadphaseAabbCallback {
   }
 };
 
+// What an obstacle's move does to a sleeper that it meets.
+constexpr btScalar kSink = 0.01;    // m; deeper than this, it pushes, and within this it touches
+constexpr btScalar kBrisk = 0.25;   // m/s; a surface that touches and moves faster than this shoves or drags
+constexpr btScalar kHoldsUp = 0.5;  // the least vertical share of a normal through which it bears weight
+
+// Where two bodies come within `kSink` of each other, the first placed at `frame` and the second where it is.
+class Touches : public btManifoldResult {
+ public:
+  struct Touch {
+    btVector3 point;  // on the first
+    btVector3 normal;
+  };
+
+  btScalar nearest = BT_LARGE_FLOAT;  // distance, negative where they overlap
+  std::vector<Touch> touches;
+
+  Touches(btDispatcher& dispatcher, const btDispatcherInfo& info, const SolverBody& moved, const btTransform& frame,
+          const SolverBody& other)
+      : first(nullptr, moved.getCollisionShape(), &moved, frame, -1, -1),
+        second(nullptr, other.getCollisionShape(), &other, other.getWorldTransform(), -1, -1) {
+    m_manifoldPtr = nullptr;
+    m_body0Wrap = &first;
+    m_body1Wrap = &second;
+    m_closestPointDistanceThreshold = kSink;
+    btCollisionAlgorithm* algorithm = dispatcher.findAlgorithm(&first, &second, nullptr, BT_CLOSEST_POINT_ALGORITHMS);
+    if (!algorithm) return;
+    algorithm->processCollision(&first, &second, info, this);
+    algorithm->~btCollisionAlgorithm();
+    dispatcher.freeCollisionAlgorithm(algorithm);
+  }
+
+  void addContactPoint(const btVector3& normalOnSecond, const btVector3& pointOnSecond, btScalar distance) override {
+    if (distance > kSink) return;
+    nearest = std::min(nearest, distance);
+    touches.push_back({pointOnSecond + normalOnSecond * distance, normalOnSecond});
+  }
+
+ private:
+  btCollisionObjectWrapper first, second;
+};
+
 btDefaultCollisionConstructionInfo SmallPools() {
   constexpr int kPooled = 2048;  // more come from the heap
   btDefaultCollisionConstructionInfo info;
@@ -171,6 +213,55 @@ void Solver::Teleport(SolverBody& body, const btTransform& frame) {
   if (!body.IsInSolver()) return;
   bullet->updateSingleAabb(&body);
   WakeAround(body);
+}
+
+void Solver::Move(SolverBody& obstacle, const btTransform& frame, btScalar seconds) {
+  const btTransform from = obstacle.getWorldTransform();
+  obstacle.setCenterOfMassTransform(frame);
+  if (!obstacle.IsInSolver()) return;
+  bullet->updateSingleAabb(&obstacle);
+  WakePushed(obstacle, from, frame, seconds);
+}
+
+void Solver::WakePushed(const SolverBody& obstacle, const btTransform& from, const btTransform& to, btScalar seconds) {
+  if (!obstacle.IsInSolver() || obstacle.Parts().empty()) return;
+  struct Pusher : btBroadphaseAabbCallback {
+    Bullet& world;
+    const SolverBody& obstacle;
+    const btTransform &from, &to;
+    const btScalar brisk;
+
+    Pusher(Bullet& world, const SolverBody& obstacle, const btTransform& from, const btTransform& to, btScalar brisk)
+        : world(world), obstacle(obstacle), from(from), to(to), brisk(brisk) {}
+
+    bool process(const btBroadphaseProxy* proxy) override {
+      SolverBody& body = BodyOf(*proxy);
+      if (body.isStaticOrKinematicObject() || body.isActive() || !BodiesCollide(body, obstacle)) return true;
+      if (ActsOn(body)) body.Wake();
+      return true;
+    }
+
+    bool ActsOn(const SolverBody& sleeper) const {
+      btDispatcher& dispatcher = *world.getDispatcher();
+      const Touches before(dispatcher, world.getDispatchInfo(), obstacle, from, sleeper);
+      const Touches after(dispatcher, world.getDispatchInfo(), obstacle, to, sleeper);
+      if (after.nearest < -kSink && after.nearest < before.nearest) return true;
+      for (const Touches::Touch& touch : before.touches) {
+        if ((to(from.invXform(touch.point)) - touch.point).length() > brisk) return true;
+        const bool bearsWeight =
+            std::abs(touch.normal.y()) > kHoldsUp && touch.point.y() < sleeper.getCenterOfMassPosition().y();
+        if (bearsWeight && after.nearest > kSink) return true;
+      }
+      return false;
+    }
+  } pusher(*bullet, obstacle, from, to, kBrisk * seconds);
+
+  btVector3 min, max, arrivalMin, arrivalMax;
+  obstacle.getCollisionShape()->getAabb(from, min, max);
+  obstacle.getCollisionShape()->getAabb(to, arrivalMin, arrivalMax);
+  min.setMin(arrivalMin);
+  max.setMax(arrivalMax);
+  bullet->getBroadphase()->aabbTest(min - Splat(kSink), max + Splat(kSink), pusher);
 }
 
 void Solver::WakeAround(const SolverBody& body) {

@@ -25,8 +25,14 @@ class Solver {
   void Remove(btTypedConstraint& joint);
   // Wakes what it touches, both where it was and where it arrives.
   void Teleport(SolverBody& body, const btTransform& frame);
+  // Moves an obstacle, waking only the sleepers that its move acts on: see `WakePushed`.
+  void Move(SolverBody& obstacle, const btTransform& frame, btScalar seconds);
   // Wakes whatever may be resting on it.
   void WakeAround(const SolverBody& body);
+  // Wakes the sleepers that an obstacle on its way from one frame to the other, in so many seconds, pushes into,
+  // drags or shoves, or stops holding up. One that it merely lies against, however it stirs, sleeps on; nor does its
+  // move keep awake what is awake, which sleeps when its island calms down.
+  void WakePushed(const SolverBody& obstacle, const btTransform& from, const btTransform& to, btScalar seconds);
 
   void Solve(btScalar seconds);
   std::span<btPersistentManifold* const> Manifolds() const;
