@@ -15,11 +15,12 @@ void Animator::SetGraph(Asset<AnimatorGraph> replacement) {
 }
 
 void Animator::SetFloat(AnimatorName name, float value, float dampTime, float deltaTime) {
-  AnimatorParameters::Entry& entry = parameters[name];
   if (dampTime <= 0) {
-    entry = {name, value};
+    SetFloat(name, value);
   } else if (deltaTime > 0 && IsFinite(value)) {
-    entry.value = SmoothDamp(entry.value, value, entry.velocity, dampTime, deltaTime);
+    float velocity = parameters.Velocity(name);
+    const float damped = SmoothDamp(parameters.Get(name), value, velocity, dampTime, deltaTime);
+    parameters.Set(name, damped).velocity = velocity;
   }
 }
 

@@ -24,7 +24,7 @@ class Animator : public Animated {
   float GetFloat(AnimatorName name) const { return parameters.Get(name); }
   int GetInt(AnimatorName name) const { return RoundToInt(GetFloat(name)); }
   bool GetBool(AnimatorName name) const { return GetFloat(name) != 0; }
-  void SetFloat(AnimatorName name, float value) { parameters[name] = {name, value}; }
+  void SetFloat(AnimatorName name, float value) { parameters.Set(name, value).velocity = 0; }
   // Follows the value smoothly, in about `dampTime`.
   void SetFloat(AnimatorName name, float value, float dampTime, float deltaTime);
   void SetInt(AnimatorName name, int value) { SetFloat(name, static_cast<float>(value)); }

@@ -23,17 +23,38 @@ class AnimatorParameters {
     return 0;
   }
 
-  Entry& operator[](AnimatorName name) {
+  float Velocity(AnimatorName name) const {
+    for (const Entry& entry : entries) {
+      if (entry.name == name) return entry.velocity;
+    }
+    return 0;
+  }
+
+  // Moves on whenever a value changes, and only then.
+  uint64_t Revision() const { return revision; }
+
+  Entry& Set(AnimatorName name, float value) {
+    Entry& entry = Find(name);
+    if (!(entry.value == value)) ++revision;
+    entry.value = value;
+    return entry;
+  }
+
+  void Clear() {
+    entries.clear();
+    ++revision;
+  }
+
+ private:
+  Entry& Find(AnimatorName name) {
     for (Entry& entry : entries) {
       if (entry.name == name) return entry;
     }
     return entries.emplace_back(Entry{name});
   }
 
-  void Clear() { entries.clear(); }
-
- private:
   std::vector<Entry> entries;
+  uint64_t revision = 0;
 };
 
 }  // namespace engine

@@ -95,6 +95,7 @@ float GraphPlayer::StateTime(int layer) const {
 
 void GraphPlayer::Begin(int layer, int state, float fadeSeconds, float startAt) {
   std::vector<Playback>& playbacks = layers[layer].playbacks;
+  layers[layer].steadyAt.reset();
   if (!playbacks.empty()) NoteBehaviours(*playbacks.back().state, layer, false);
 
   Playback playback{&plan->layers[layer].states[state], startAt};
@@ -119,8 +120,15 @@ void GraphPlayer::NoteBehaviours(const GraphPlan::State& state, int layer, bool 
 
 void GraphPlayer::Advance(float seconds, AnimatorParameters& parameters) {
   for (int layer = 0; layer < Count(layers); ++layer) {
-    std::vector<Playback>& playbacks = layers[layer].playbacks;
+    Layer& each = layers[layer];
+    std::vector<Playback>& playbacks = each.playbacks;
     if (playbacks.empty()) continue;
+    if (each.steadyAt == parameters.Revision()) {
+      Playback& steady = playbacks.front();
+      const float step = seconds * steady.state->source->speed * each.steadyFactor / each.steadyLength;
+      if (IsFinite(step)) steady.time += step;
+      continue;
+    }
     const float timeBefore = playbacks.back().time;
     size_t oldestSeen = 0;
     for (size_t i = 0; i < playbacks.size(); ++i) {
@@ -128,8 +136,23 @@ void GraphPlayer::Advance(float seconds, AnimatorParameters& parameters) {
       if (playbacks[i].fade >= 1) oldestSeen = i;
     }
     playbacks.erase(playbacks.begin(), playbacks.begin() + oldestSeen);
-    TakeTransition(layer, timeBefore, parameters);
+    if (TakeTransition(layer, timeBefore, parameters)) continue;
+    NoteIfSteady(each, parameters);
   }
+}
+
+void GraphPlayer::NoteIfSteady(Layer& layer, const AnimatorParameters& parameters) {
+  const Playback& playback = layer.playbacks.front();
+  const GraphPlan::State& state = *playback.state;
+  const auto timed = [](const GraphPlan::Transition& way) { return way.source->exitTime.has_value(); };
+  const auto eventful = [](const GraphPlan::Clip& clip) { return !clip.events.empty(); };
+  if (layer.playbacks.size() > 1 || playback.fade < 1 || playback.fresh ||
+      std::ranges::any_of(state.transitions, timed) || std::ranges::any_of(state.clips, eventful)) {
+    return;
+  }
+  layer.steadyAt = parameters.Revision();
+  layer.steadyFactor = state.source->speedParameter.empty() ? 1 : parameters.Get(state.speedParameter);
+  layer.steadyLength = playback.Length();
 }
 
 void GraphPlayer::Advance(Playback& playback, float seconds, const AnimatorParameters& parameters) {
@@ -159,7 +182,7 @@ void GraphPlayer::NoteEvents(const Playback& playback, float from) {
   }
 }
 
-void GraphPlayer::TakeTransition(int layer, float timeBefore, AnimatorParameters& parameters) {
+bool GraphPlayer::TakeTransition(int layer, float timeBefore, AnimatorParameters& parameters) {
   const Playback& current = layers[layer].playbacks.back();
   const auto holds = [&](const AnimatorGraph::Test& test) { return Holds(test, parameters.Get(test.parameter)); };
   for (const auto& [to, transition] : current.state->transitions) {
@@ -167,12 +190,13 @@ void GraphPlayer::TakeTransition(int layer, float timeBefore, AnimatorParameters
     if (!std::ranges::all_of(transition->when, holds)) continue;
 
     for (const AnimatorGraph::Test& test : transition->when) {
-      if (test.kind == AnimatorGraph::Test::Kind::Trigger) parameters[test.parameter].value = 0;
+      if (test.kind == AnimatorGraph::Test::Kind::Trigger) parameters.Set(test.parameter, 0);
     }
     Begin(layer, to, transition->fade, 0);
     layers[layer].playbacks.back().ChooseClips(parameters);
-    return;
+    return true;
   }
+  return false;
 }
 
 void GraphPlayer::Show(const Figure& figure, AnimatorParameters& parameters, bool posing) const {
@@ -181,7 +205,7 @@ void GraphPlayer::Show(const Figure& figure, AnimatorParameters& parameters, boo
     pose.SetToRest(*plan);
     for (size_t i = 0; i < layers.size(); ++i) ApplyLayer(layers[i], plan->layers[i].source->additive, pose);
     if (posing) figure.Show(pose);
-    for (size_t i = 0; i < pose.floats.size(); ++i) parameters[plan->drivenParameters[i]].value = pose.floats[i];
+    for (size_t i = 0; i < pose.floats.size(); ++i) parameters.Set(plan->drivenParameters[i], pose.floats[i]);
   }
   DriveProperties(figure);
 }

@@ -57,6 +57,10 @@ class GraphPlayer {
   struct Layer {
     std::vector<Playback> playbacks;  // oldest first; empty only when it has no states
     float weight;
+    // A lone state with no events and no exit times stays where it is for as long as the parameters do, and
+    // only its time moves on, at the rate found when it was last advanced in full.
+    std::optional<uint64_t> steadyAt;  // the parameters' revision
+    float steadyFactor = 1, steadyLength = 1;
   };
 
   const Playback* Current(int layer) const;
@@ -64,7 +68,9 @@ class GraphPlayer {
   void Advance(Playback& playback, float seconds, const AnimatorParameters& parameters);
   void NoteEvents(const Playback& playback, float from);
   void NoteBehaviours(const GraphPlan::State& state, int layer, bool entered);
-  void TakeTransition(int layer, float timeBefore, AnimatorParameters& parameters);
+  // Whether a transition was taken.
+  bool TakeTransition(int layer, float timeBefore, AnimatorParameters& parameters);
+  void NoteIfSteady(Layer& layer, const AnimatorParameters& parameters);
   void ApplyLayer(const Layer& layer, bool additive, FigurePose& pose) const;
   static void ApplyPlayback(const Playback& playback, bool additive, FigurePose& pose);
   void DriveProperties(const Figure& figure) const;

@@ -21,6 +21,10 @@ RoutineHandle Component::Start(Routine routine) {
   return routines::Start(std::move(routine), *this, routineEpoch);
 }
 
+void Component::PassOver(Callback phase) { Schedule::Current().PassOver(*this, phase); }
+
+void Component::BringBack(Callback phase) { Schedule::Current().BringBack(*this, phase); }
+
 void Component::WatchMovement() {
   if (std::exchange(watchesMovement, true)) return;
   object->watched = true;

@@ -58,6 +58,12 @@ class Component : public Entity {
   RoutineHandle Start(Routine routine);
   void StopRoutines() { ++routineEpoch; }
 
+  // For one that has nothing to do for a while: leaves it out of EachStep, EachFrame, AfterMovement or DrawLabels
+  // until it is brought back, or stops running. Brought back while that callback is going round, it is still called
+  // there if its turn has not yet come, so that it misses nothing.
+  void PassOver(Callback phase);
+  void BringBack(Callback phase);
+
   // Shorthands for the object's.
   Vec3 Position() const { return object->Position(); }
   Quat Rotation() const { return object->Rotation(); }
@@ -138,6 +144,7 @@ class Component : public Entity {
   static void SortByCallOrder(std::vector<Component*>& components);
 
   uint8_t listedPhases = 0;
+  uint8_t passedOverPhases = 0;
   bool enabled = true;
   bool running = false;
   bool created = false;

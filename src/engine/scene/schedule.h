@@ -17,6 +17,10 @@ class Schedule {
   // Ahead of freeing them.
   void DropDying();
 
+  // It leaves the phase the next time that the phase finds it there.
+  void PassOver(Component& component, Callback phase);
+  void BringBack(Component& component, Callback phase);
+
   void StartNewcomers();
   // Starts the newcomers first. `phase` is one of the first four callbacks.
   void Run(Callback phase);
@@ -27,11 +31,15 @@ class Schedule {
   struct Phase {
     std::vector<Component*> listed;  // in calling order
     std::vector<Component*> joining;
+    std::vector<Component*> returning;  // brought back while the phase goes round
+    bool going = false;
   };
 
   void JoinPhases(Component& component);
   template <Callback kPhase, void (Component::*kCall)()>
   void Visit();
+  // Those whose turn is still to come in this round take their places in it; the others wait for the next.
+  static void TakeBack(Phase& phase, size_t next);
 
   std::vector<Component*> newcomers;
   std::array<Phase, kPhaseCount> phases;

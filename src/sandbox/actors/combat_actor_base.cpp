@@ -70,6 +70,7 @@ void CombatActorBase::WhenDestroyed() {
 }
 
 void CombatActorBase::EachFrame() {
+  if (HasNothingToDo()) PassOver(Callback::EachFrame);
   FadeFireSound();
   if (dead) return;
   if (isFighting && !currentTarget) {
@@ -88,10 +89,17 @@ void CombatActorBase::EachFrame() {
   }
 }
 
+bool CombatActorBase::HasNothingToDo() const {
+  const bool silent = !fireSound || fireSound->volume == 0;
+  if (dead) return silent;
+  return silent && !isActive && !isFighting && !burned && !stalker && !interactableGravyObject->block;
+}
+
 void CombatActorBase::Activate() {
   log::Info("act");
   if (isActive) return;
   isActive = true;
+  BringBack(Callback::EachFrame);
   SetAgentEnabled(true);
   // Others aim at its limbs wherever it is.
   if (anim) anim->alwaysPosed = true;

@@ -106,6 +106,9 @@ class CombatActorBase : public Component, public Flammable {
 
   // Limp, held or thrown: physics moves it, and it must not move itself.
   bool IsHelpless() const;
+  // Whether its frames would change nothing until it is woken, raised, drawn into a fight or set alight: dead, or
+  // asleep out of any fight, and silent. Until then it is left out of the frames.
+  virtual bool HasNothingToDo() const;
   bool IsPlayerInShip() const;
   void SetAgentEnabled(bool enabled);
   // Sets this trigger and none of the others.

@@ -16,6 +16,7 @@ void CombatActorBase::TakeFire() {
 }
 
 void CombatActorBase::WhileBurning() {
+  BringBack(Callback::EachFrame);
   if (!burnable || !anim || !fireFx || !fireFx->IsActiveSelf()) return;
   if (!IsGettingUp() && !anim->IsIn(actor_animation::kAgonyState)) anim->SetTrigger(actor_animation::kAgony);
 }

@@ -34,6 +34,7 @@ void CombatActorBase::Die(bool erase) {
 
 void CombatActorBase::Collapse(bool erase) {
   dead = true;
+  BringBack(Callback::EachFrame);
   health->currentHp = 0;
   health->immortal = false;
   SwitchIfPresent(deathCollider, true);
@@ -70,6 +71,7 @@ void CombatActorBase::Explode() {
 
 void CombatActorBase::Resurrect() {
   dead = false;
+  BringBack(Callback::EachFrame);
   SwitchIfPresent(deathCollider, false);
   health->currentHp = health->maxHP;
   SwitchIfPresent(interactableCollider, true);

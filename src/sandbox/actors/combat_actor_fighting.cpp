@@ -69,6 +69,7 @@ bool CombatActorBase::TryToStartFight() {
 void CombatActorBase::StartFighting() {
   SetAgentEnabled(false);
   isFighting = true;
+  BringBack(Callback::EachFrame);
 }
 
 void CombatActorBase::StopFighting() {

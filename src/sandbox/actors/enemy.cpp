@@ -21,6 +21,11 @@ constexpr float kLongestFall = 10;  // seconds
 void Enemy::WhenCreated() {
   CombatActorBase::WhenCreated();
   Start(TryToJumpNowAndThen());
+  WatchMovement();
+}
+
+bool Enemy::HasNothingToDo() const {
+  return CombatActorBase::HasNothingToDo() && !IsJumping() && Position() == previousPosition;
 }
 
 void Enemy::EachFrame() {

@@ -13,6 +13,9 @@ class Enemy : public CombatActorBase {
  protected:
   void WhenCreated() override;
   void EachFrame() override;
+  void WhenMoved() override { BringBack(Callback::EachFrame); }
+  // Nor does it follow its own movement while it stands still.
+  bool HasNothingToDo() const override;
 
  private:
   Routine TryToJumpNowAndThen();

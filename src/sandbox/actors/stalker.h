@@ -34,6 +34,8 @@ class Stalker : public CombatActorBase {
  protected:
   void EachFrame() override;
   void WhenDestroyed() override;
+  // Its reach and its beam are seen to on every frame.
+  bool HasNothingToDo() const override { return false; }
 
  private:
   void FitReachToPlayer();

@@ -186,6 +186,52 @@ TEST_F(AnimatorTest, AClipPlayerLeavesItsLastPoseAndMeasuresEveryClipFromRest) {
   EXPECT_TRUE(Near(ArmOffset(), kUp));
 }
 
+// One whose parameters stand still is advanced the short way; its twin, whose parameters change on every frame, in
+// full. Both must stay in step, through changes of speed, blend and state.
+TEST_F(AnimatorTest, AStateThatStaysPutKeepsTimeAsIfAdvancedInFull) {
+  AnimationClip sway{.name = "Sway", .length = 0.7f, .loops = true},
+      lift{.name = "Lift", .length = 1.3f, .loops = true};
+  sway.Move("Arm", {{0, kZero}, {0.35f, kRight}, {0.7f, kZero}});
+  lift.Move("Arm", {{0, kZero}, {0.65f, kUp}, {1.3f, kZero}});
+  const AnimatorGraph graph{{{.states = {{.name = "Walk",
+                                          .blendParameter = "Pace",
+                                          .blend = {{0, MakeAsset(sway)}, {1, MakeAsset(lift)}},
+                                          .speedParameter = "Tempo"},
+                                         {"Still"}},
+                              .transitions = {{"Walk", "Still", {{"Stop"}}, {}, 0.2f}, {"Still", "Walk", {{"Go"}}}}}}};
+  Ref<SceneObject> twinArm;
+  Ref<Animator> twin;
+  Build([&](SceneObject& root) {
+    twinArm = root.AddChild("Arm", kArmRest);
+    twin = root.Add<Animator>(MakeAsset(graph));
+  });
+  BuildFigure(graph.layers);
+  int frame = 0;
+  const auto both = [&](const std::function<void(Animator&)>& change) {
+    change(*animator);
+    change(*twin);
+  };
+  const auto run = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      twin->SetFloat("Restless", static_cast<float>(++frame % 2));
+      RunFrames();
+      ASSERT_EQ(animator->StateTime(), twin->StateTime()) << "frame " << frame;
+      ASSERT_EQ(ArmOffset(), twinArm->LocalPosition() - kArmRest) << "frame " << frame;
+    }
+  };
+  both([](Animator& each) { each.SetFloat("Tempo", 1.3f); });
+  run(100);
+  both([](Animator& each) { each.SetFloat("Pace", 0.4f); });
+  run(50);
+  both([](Animator& each) { each.SetTrigger("Stop"); });
+  run(30);
+  EXPECT_TRUE(animator->IsIn("Still"));
+  both([](Animator& each) { each.SetTrigger("Go"); });
+  run(60);
+  EXPECT_TRUE(animator->IsIn("Walk"));
+  EXPECT_GT(animator->StateTime(), 1);
+}
+
 TEST_F(AnimatorTest, WhatNoCameraSeesKeepsItsPoseWhileTimeAndEventsGoOn) {
   AnimationClip slide{.name = "Slide", .length = 10};
   slide.Move("Arm", {{0, kZero}, {10, kRight * 10.f}}).Raise(0.25f, "quarter");

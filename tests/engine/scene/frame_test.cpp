@@ -51,6 +51,40 @@ TEST_F(FrameTest, ComponentsKeepTheirPlaceWhenSwitchedOffAndOn) {
   EXPECT_THAT(Told(), testing::HasSubstr("early:frame first:frame second:frame"));
 }
 
+TEST_F(FrameTest, APassedOverComponentMissesNothingOnceBroughtBack) {
+  Probe& first = NewProbe("first");
+  Probe& second = NewProbe("second");
+  Probe& third = NewProbe("third");
+  RunFrames();
+  second.PassOver(Callback::EachFrame);
+  third.PassOver(Callback::EachFrame);
+  RunFrames(2);
+  Told();
+  RunFrames();
+  EXPECT_THAT(Told(), testing::EndsWith("first:frame first:after second:after third:after"));
+
+  // Brought back by one that comes before it, it is called in the same round; by one after it, in the next.
+  first.on["frame"] = [&] { third.BringBack(Callback::EachFrame); };
+  third.on["frame"] = [&] { second.BringBack(Callback::EachFrame); };
+  RunFrames();
+  EXPECT_THAT(Told(), testing::EndsWith("first:frame third:frame first:after second:after third:after"));
+  first.on.clear();
+  third.on.clear();
+  RunFrames();
+  EXPECT_THAT(Told(), testing::HasSubstr("first:frame second:frame third:frame first:after"));
+
+  // Passed over and brought back before the frame, or switched off and on, it keeps its place.
+  second.PassOver(Callback::EachFrame);
+  second.BringBack(Callback::EachFrame);
+  third.PassOver(Callback::EachFrame);
+  RunFrames();
+  third.SetEnabled(false);
+  third.SetEnabled(true);
+  Told();
+  RunFrames();
+  EXPECT_THAT(Told(), testing::HasSubstr("first:frame second:frame third:frame"));
+}
+
 TEST_F(FrameTest, StepsFollowTheScaleAndAStallIsCapped) {
   struct Case {
     float scale, step;

@@ -9,12 +9,14 @@ namespace {
 constexpr float kFollowRate = 18;     // per second
 constexpr float kFastestPace = 2.5f;  // anything faster is a throw or a jump
 constexpr float kStandingPace = 0.01f;
+constexpr float kStillPace = 1e-30f;  // any pace that it measures afterwards makes this as good as nothing
 
 }  // namespace
 
 void ActorStride::WhenStarted() {
   animator = Get<Animator>();
   lastPosition = Position();
+  WatchMovement();
 }
 
 void ActorStride::EachFrame() {
@@ -25,6 +27,8 @@ void ActorStride::EachFrame() {
   pace = Lerp(pace, measured, kFollowRate * clocks::Delta());
   animator->SetFloat(actor_animation::kPace, pace < kStandingPace ? 0 : pace);
   animator->SetFloat(actor_animation::kTempo, std::max(pace, actor_animation::kFullStridePace));
+  // Standing still, it would only write the same again until it is moved.
+  if (pace < kStillPace && moved == kZero) PassOver(Callback::EachFrame);
 }
 
 }  // namespace game

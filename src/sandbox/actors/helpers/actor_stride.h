@@ -16,6 +16,7 @@ class ActorStride : public Component {
  protected:
   void WhenStarted() override;
   void EachFrame() override;
+  void WhenMoved() override { BringBack(Callback::EachFrame); }
 
  private:
   Ref<Animator> animator;
