@@ -120,8 +120,10 @@ void JointState::Tune(Registry& registry) {
     if (!constraint) Engage(registry);
     Apply();
   }
-  if (IsBreakable() && !load) load = std::make_unique<btJointFeedback>(Splat(0), Splat(0), Splat(0), Splat(0));
-  constraint->setJointFeedback(load.get());
+  if (IsBreakable() && !load) {
+    load = std::make_unique<btJointFeedback>(Splat(0), Splat(0), Splat(0), Splat(0));
+    constraint->setJointFeedback(load.get());
+  }
   PullTowardsSoftLimits();
 }
 

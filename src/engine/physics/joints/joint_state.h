@@ -70,15 +70,16 @@ class JointState {
   void WakeBodies();
   bool IsBreakable() const { return joint.breakForce < kInfinity || joint.breakTorque < kInfinity; }
 
+  // What every step looks at first, kept together.
   BodyState* own = nullptr;
   BodyState* other = nullptr;  // null for the world
+  std::unique_ptr<btGeneric6DofSpring2Constraint> constraint;
+  std::unique_ptr<btJointFeedback> load;
   bool isLimb = false;
   Ref<Body> restBody;
   Mat4 restMatrix;  // from its object's space to the connected body's
   Quat restRotation;
   Setup setup;
-  std::unique_ptr<btGeneric6DofSpring2Constraint> constraint;
-  std::unique_ptr<btJointFeedback> load;
 };
 
 }  // namespace engine::physics

@@ -101,6 +101,7 @@ void ColliderIndex::Refit(Cluster& cluster) const {
   if (cluster.hips) {
     FitRoundLimbs(cluster);
   } else {
+    cluster.PlaceMembers();
     FitRoundMembers(cluster);
   }
   if (const uint32_t stirred = std::exchange(cluster.stirred, 0)) {

@@ -14,7 +14,9 @@ bool IsSameScale(Vec3 a, Vec3 b) { return LengthSquared(a - b) <= 1e-9f * Length
 
 void Cluster::PlaceMembers() {
   if (!std::exchange(outdated, false)) return;
-  for (ColliderState* member : members) member->Place();
+  for (ColliderState* member : members) {
+    if (!member->movedSeat.IsTaken()) member->Place();
+  }
 }
 
 ColliderState::ColliderState(Collider& collider, Outline outline)
@@ -32,7 +34,14 @@ bool ColliderState::Place() {
   }
   shape.pose = {object->PointToWorld(outline.center), outline.kind == Kind::Terrain ? kNoRotation : object->Rotation()};
   box = shape.Bounds();
+  if (reshaped) NoteScaleAbove();
   return reshaped;
+}
+
+void ColliderState::NoteScaleAbove() {
+  const SceneObject* parent = object->Parent().TryGet();
+  const Vec3 above = parent ? parent->WorldScale() : kOne;
+  evenAbove = above.x == above.y && above.y == above.z;
 }
 
 Pose ColliderState::PoseInBody() const {

@@ -40,7 +40,7 @@ struct Cluster {
   float reach = 0;        // in the scale of the hips; 0 until it is measured
   bool outdated = false;  // a member has moved since they were placed
 
-  // Call it before reading a member's shape or box.
+  // Call it before reading a member's shape or box. One that waits to be placed by the registry is left to it.
   void PlaceMembers();
 };
 
@@ -75,6 +75,7 @@ struct ColliderState {
   bool character = false;
   bool hasMoved = false;
   bool outlineChanged = true;
+  bool evenAbove = true;      // nothing above it is scaled unevenly, so turning it leaves its scale alone
   bool sceneryNoted = false;  // since scenery changes were last taken
   Seat movedSeat;
   Cluster* cluster = nullptr;
@@ -109,6 +110,8 @@ struct ColliderState {
   bool IsSolid() const { return !trigger && shape.form.kind != Kind::Nothing; }
   // Brings shape and box up to date with the object, and says whether the form changed.
   bool Place();
+  // Learns whether whatever is above it is scaled evenly.
+  void NoteScaleAbove();
   // In its body's axes, scaled. Exact however far they are from the origin.
   Pose PoseInBody() const;
   Ref<Body> BodyRef() const;

@@ -29,6 +29,13 @@ BodyState* HipsOf(BodyState& limb) {
   return hips && hips != &limb && !hips->IsDynamic() ? hips : nullptr;
 }
 
+// A solid of a dynamic body, on the body's own object, that the game has not changed since it was last placed. As
+// the solver poses it, its shape and place in the body stay as they are.
+bool IsCarriedBySolver(const ColliderState& collider) {
+  return collider.role == Role::Dynamic && collider.cluster && !collider.trigger && !collider.outlineChanged &&
+         collider.evenAbove && collider.object == collider.body->object && !collider.movedSeat.IsTaken();
+}
+
 bool IsSamePose(const Pose& a, const Pose& b) {
   constexpr float kTolerance = 0.0005f;
   return LengthSquared(a.position - b.position) < Square(kTolerance) && a.rotation == b.rotation;
@@ -52,6 +59,10 @@ void Registry::NoteMoved(ColliderState& collider) {
   // Whatever moves a sleeper gets it followed, which wakes it if the game has posed it.
   if (collider.body && collider.body->restSeat.IsTaken()) collider.body->rigid.Stir();
   if (collider.cluster && collider.cluster->hips && !collider.obstacle && !collider.outlineChanged) {
+    collider.cluster->outdated = true;
+    index.NoteMoved(collider);
+  } else if (showingSteps && IsCarriedBySolver(collider)) {
+    // Only its pose has changed, which nothing but a search needs to know.
     collider.cluster->outdated = true;
     index.NoteMoved(collider);
   } else if (collider.IsLive() && !collider.regroupSeat.IsTaken()) {
@@ -161,6 +172,7 @@ void Registry::Follow(BodyState& body) {
 
 void Registry::Update(BodyState& body) {
   PlaceMoved();
+  body.cluster.PlaceMembers();
   Follow(body);
   if (body.massIsStale) body.Weigh();
 }
@@ -213,6 +225,7 @@ void Registry::Attach(ColliderState& collider) {
   }
   collider.outlineChanged |= collider.outline.kind == Kind::Mesh;
   collider.Place();
+  collider.NoteScaleAbove();
 
   if (body) body->colliders.push_back(&collider);
   if (body && !collider.trigger) Rebuild(*body);

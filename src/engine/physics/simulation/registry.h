@@ -19,6 +19,8 @@ class Registry {
   // Dynamic bodies that sleep. No step visits them: they are movers again as soon as anything wakes them, moves them
   // or gives them a target.
   Roster<BodyState, &BodyState::restSeat> resting;
+  // While the solver's poses are shown, after a step: what moves then has only been moved and turned.
+  bool showingSteps = false;
 
   void Add(ColliderState& collider);
   void Remove(ColliderState& collider);

@@ -151,10 +151,12 @@ void Simulation::ShowStep() {
   anyInterpolated = false;
   // Bodies that have woken in this step come last, and a parent shown after its child would move it again.
   registry.SortMovers();
+  registry.showingSteps = true;
   for (BodyState* body : registry.movers) {
     body->track.Show(*body->object, 1);
     anyInterpolated |= body->settings.interpolated && (body->IsAwake() || body->IsDriven());
   }
+  registry.showingSteps = false;
   registry.movers.Weed([&](BodyState& body) {
     if (!body.IsDynamic() && !body.IsDriven()) registry.RemoveMover(body);
     if (body.IsAsleep() && !body.targetPosition && !body.targetRotation) registry.Rest(body);
