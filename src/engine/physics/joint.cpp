@@ -35,8 +35,19 @@ JointFreedoms HingeJoint::Freedoms() const {
   return {.angular = {turn}};
 }
 
+physics::JointDials HingeJoint::Dials() const {
+  const Limits limited = limits.value_or(Limits{});
+  const JointSpring sprung = spring.value_or(JointSpring{});
+  return {float(limits.has_value()), limited.min,      limited.max,   limited.bounce,
+          float(spring.has_value()), sprung.stiffness, sprung.damper, sprung.target};
+}
+
 JointFreedoms RagdollJoint::Freedoms() const {
   return {.secondaryAxis = swingAxis, .angular = {{{lowTwist, highTwist}, {-swing1, swing1}, {-swing2, swing2}}}};
+}
+
+physics::JointDials RagdollJoint::Dials() const {
+  return {swingAxis.x, swingAxis.y, swingAxis.z, lowTwist, highTwist, swing1, swing2};
 }
 
 JointFreedoms SixAxisJoint::Freedoms() const {
@@ -46,6 +57,33 @@ JointFreedoms SixAxisJoint::Freedoms() const {
           .angular = {LeewayOf(angularXMotion, lowAngularXLimit, highAngularXLimit, angularXLimitSpring),
                       LeewayOf(angularYMotion, -angularYLimit, angularYLimit, angularYZLimitSpring),
                       LeewayOf(angularZMotion, -angularZLimit, angularZLimit, angularYZLimitSpring)}};
+}
+
+physics::JointDials SixAxisJoint::Dials() const {
+  const auto motion = [](Freedom freedom) { return static_cast<float>(freedom); };
+  return {secondaryAxis.x,
+          secondaryAxis.y,
+          secondaryAxis.z,
+          motion(xMotion),
+          motion(yMotion),
+          motion(zMotion),
+          motion(angularXMotion),
+          motion(angularYMotion),
+          motion(angularZMotion),
+          linearLimit,
+          lowAngularXLimit,
+          highAngularXLimit,
+          angularYLimit,
+          angularZLimit,
+          linearLimitSpring.stiffness,
+          linearLimitSpring.damper,
+          linearLimitSpring.target,
+          angularXLimitSpring.stiffness,
+          angularXLimitSpring.damper,
+          angularXLimitSpring.target,
+          angularYZLimitSpring.stiffness,
+          angularYZLimitSpring.damper,
+          angularYZLimitSpring.target};
 }
 
 }  // namespace engine

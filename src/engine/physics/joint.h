@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -10,6 +11,8 @@ namespace engine {
 namespace physics {
 class JointState;
 struct JointFreedoms;
+// The fields of a kind of joint, as plain numbers, so that a step can tell cheaply whether any has changed.
+using JointDials = std::array<float, 23>;
 }  // namespace physics
 
 // Ties the Body on its object to another, which it then passes through. Its fields may be changed at any time and take
@@ -39,6 +42,7 @@ class Joint : public Component {
   friend class physics::JointState;
 
   virtual physics::JointFreedoms Freedoms() const = 0;
+  virtual physics::JointDials Dials() const = 0;
 
   std::unique_ptr<physics::JointState> state;
 };
@@ -66,6 +70,7 @@ class HingeJoint : public Joint {
 
  private:
   physics::JointFreedoms Freedoms() const override;
+  physics::JointDials Dials() const override;
 };
 
 // A limb's joint: it twists about `axis`, and swings about `swingAxis` (1) and the third axis (2). In degrees.
@@ -77,6 +82,7 @@ class RagdollJoint : public Joint {
 
  private:
   physics::JointFreedoms Freedoms() const override;
+  physics::JointDials Dials() const override;
 };
 
 enum class Freedom { Locked, Limited, Free };
@@ -93,6 +99,7 @@ class SixAxisJoint : public Joint {
 
  private:
   physics::JointFreedoms Freedoms() const override;
+  physics::JointDials Dials() const override;
 };
 
 }  // namespace engine

@@ -82,6 +82,25 @@ TEST_F(JointTest, ASixAxisJointHasHardAndSoftLimits) {
   }
 }
 
+TEST_F(JointTest, ASixAxisJointFollowsItsFieldsAsTheyChange) {
+  Body& weight = Crate(kZero, {.drag = 1});
+  SixAxisJoint& joint = weight.Object().Add<SixAxisJoint>();
+  joint.xMotion = joint.zMotion = Freedom::Locked;
+  joint.yMotion = Freedom::Limited;
+  joint.linearLimit = 1;
+  const auto settledHeight = [&] {
+    RunFor(4);
+    return weight.Position().y;
+  };
+  EXPECT_NEAR(settledHeight(), -1, 0.03);
+  joint.linearLimit = 2;
+  EXPECT_NEAR(settledHeight(), -2, 0.03);
+  joint.linearLimitSpring = {100, 10};
+  EXPECT_NEAR(settledHeight(), -2 - 9.81f / 100, 0.03);
+  joint.yMotion = Freedom::Locked;
+  EXPECT_NEAR(settledHeight(), 0, 0.03);
+}
+
 TEST_F(JointTest, BreaksOnlyBeyondItsLimitAtAnyStep) {
   struct Case {
     float force, torque;

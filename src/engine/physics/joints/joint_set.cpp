@@ -20,7 +20,7 @@ void JointSet::Release(BodyState& body) {
 
 void JointSet::Bind() {
   watched.Weed([&](JointState& joint) {
-    if (!joint.IsAsleep()) joint.Bind(registry);
+    if (!joint.IsBound() && !joint.IsAsleep()) joint.Bind(registry);
   });
 }
 

@@ -113,12 +113,16 @@ void JointState::Tune(Registry& registry) {
   }
 
   if (joint.automaticConnectedAnchor) joint.connectedAnchor = restMatrix * Vec4(joint.anchor, 1);
-  const Setup wanted{joint.Freedoms(),      joint.anchor,      joint.axis,
-                     joint.connectedAnchor, own->massRevision, other ? other->massRevision : 0};
-  if (!constraint || wanted != setup) {
-    setup = wanted;
-    if (!constraint) Engage(registry);
-    Apply();
+  const Reading now{joint.Dials(),         joint.anchor,      joint.axis,
+                    joint.connectedAnchor, own->massRevision, other ? other->massRevision : 0};
+  if (!constraint || now != reading) {
+    reading = now;
+    const Setup wanted{joint.Freedoms(), now.anchor, now.axis, now.connectedAnchor, now.ownRevision, now.otherRevision};
+    if (!constraint || wanted != setup) {
+      setup = wanted;
+      if (!constraint) Engage(registry);
+      Apply();
+    }
   }
   if (IsBreakable() && !load) {
     load = std::make_unique<btJointFeedback>(Splat(0), Splat(0), Splat(0), Splat(0));
@@ -153,6 +157,8 @@ void JointState::Disengage(Registry& registry) {
 }
 
 void JointState::Apply() {
+  const auto soft = [](const Leeway& leeway) { return leeway.softLimits; };
+  hasSoftLimits = std::ranges::any_of(setup.freedoms.linear, soft) || std::ranges::any_of(setup.freedoms.angular, soft);
   constexpr RotateOrder kOrderWithMiddle[] = {RO_YXZ, RO_XYZ, RO_XZY};
   const Quat basis = BasisOf(setup.axis, setup.freedoms.secondaryAxis);
   const int middle = NarrowestAxis(setup.freedoms.angular);
@@ -173,6 +179,7 @@ void JointState::Apply() {
 }
 
 void JointState::PullTowardsSoftLimits() {
+  if (!hasSoftLimits) return;
   for (int index = 0; index < 2 * kFirstAngular; ++index) {
     const bool turns = index >= kFirstAngular;
     const int axis = index % kFirstAngular;

@@ -42,6 +42,10 @@ class JointState {
   void NoteRestPose();
   // Follows `connectedBody`.
   void Bind(Registry& registry);
+  // To the body that it should be, with an anchor and axis that can be used: binding again would change nothing.
+  bool IsBound() const {
+    return own && joint.connectedBody == restBody && IsFinite(joint.anchor + joint.axis + joint.connectedAnchor);
+  }
   void Unbind(Registry& registry);
   // Follows the other fields.
   void Tune(Registry& registry);
@@ -53,6 +57,14 @@ class JointState {
   bool IsOverloaded() const;
 
  private:
+  // All that the joint's fields and its bodies' masses said when they were last read.
+  struct Reading {
+    JointDials dials{};
+    Vec3 anchor, axis, connectedAnchor;
+    uint32_t ownRevision = 0, otherRevision = 0;
+
+    bool operator==(const Reading&) const = default;
+  };
   // All that the constraint is made from.
   struct Setup {
     JointFreedoms freedoms;
@@ -76,9 +88,11 @@ class JointState {
   std::unique_ptr<btGeneric6DofSpring2Constraint> constraint;
   std::unique_ptr<btJointFeedback> load;
   bool isLimb = false;
+  bool hasSoftLimits = false;
   Ref<Body> restBody;
   Mat4 restMatrix;  // from its object's space to the connected body's
   Quat restRotation;
+  Reading reading;
   Setup setup;
 };
 
