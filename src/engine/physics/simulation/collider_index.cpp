@@ -78,6 +78,7 @@ void ColliderIndex::Plant(Cluster& cluster) const {
   cluster.tree = static_cast<int>(std::ranges::find_if(trees, suits) - trees.begin());
   if (cluster.tree == Count(trees)) trees.push_back(std::make_unique<Tree>(cluster.role, cluster.layers));
   cluster.leaf = trees[cluster.tree]->nodes.insert(cluster.box, &cluster);
+  cluster.room = cluster.box;
   trees[cluster.tree]->wear += kWearOfNewLeaf;
 }
 
@@ -115,7 +116,7 @@ void ColliderIndex::Refit(Cluster& cluster) const {
   }
   Tree& tree = *trees[cluster.tree];
   Box box = cluster.box;
-  const Box& leaf = cluster.leaf->volume;
+  const Box& leaf = cluster.room;
   const btVector3 spare = leaf.Lengths() - box.Lengths();
   const bool hasShrunk = spare[spare.maxAxis()] > 2 * (kRoom + kMaxLookAhead);
   if (leaf.Contain(box) && !hasShrunk) return;
@@ -124,6 +125,7 @@ void ColliderIndex::Refit(Cluster& cluster) const {
   box.Expand(Splat(kRoom));
   box.SignedExpand(ahead);
   tree.nodes.update(cluster.leaf, box);
+  cluster.room = box;
   ++tree.wear;
 }
 

@@ -34,6 +34,7 @@ struct Cluster {
   Seat looseSeat;
   uint32_t stirred = 0;  // the layers of the members that have changed since it was last fitted
   btDbvtNode* leaf = nullptr;
+  Box room;  // the volume of its leaf, which most refits need and need not reach into the tree for
 
   // Of limbs only.
   const SceneObject* hips = nullptr;
