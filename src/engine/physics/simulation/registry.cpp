@@ -197,6 +197,7 @@ void Registry::PlaceAlone(ColliderState& collider) {
 }
 
 void Registry::Attach(ColliderState& collider) {
+  ++rewired;
   BodyState* body = NearestLiveBody(collider.object);
   Cluster* cluster = &collider.ownCluster;
   collider.body = body;
@@ -222,6 +223,7 @@ void Registry::Attach(ColliderState& collider) {
 }
 
 void Registry::Detach(ColliderState& collider) {
+  ++rewired;
   obstacles.Remove(collider);
   index.Remove(collider);
   triggers.Remove(collider);
