@@ -155,6 +155,25 @@ TEST_F(PhysicsEventTest, AStillPairIsToldToWhoeverHearsItNow) {
   EXPECT_EQ(recruiter.recruit->overlapStays - recruited, late.overlapStays);
 }
 
+// Where nothing moves at all, a trigger that is told to disregard a layer still looks again.
+TEST_F(PhysicsEventTest, AStillTriggerSeesWhatItIsToldToDisregard) {
+  constexpr int kOtherLayer = 5;
+  Body& body = Crate(kZero, {.kinematic = true});
+  Collider& trigger = body.Object().AddChild("Feeler").Add<SphereCollider>(2).SetTrigger();
+  Witness& witness = body.Object().Add<Witness>();
+  Collider& block = Block({1.5f, 0, 0});
+  block.Object().SetLayer(kOtherLayer);
+  RunFor(0.2);
+  ASSERT_THAT(witness.entered, ElementsAre(Ref(block)));
+
+  physics::Disregard(trigger, LayerMask::Of(kOtherLayer), nullptr);
+  RunFor(0.1);
+  EXPECT_THAT(witness.left, ElementsAre(Ref(block)));
+  physics::Disregard(trigger, {}, nullptr);
+  RunFor(0.1);
+  EXPECT_THAT(witness.entered, SizeIs(2));
+}
+
 TEST_F(PhysicsEventTest, SwitchingAColliderBeginsItsOverlapsAgainButRescalingDoesNot) {
   Collider& trigger = Block(kZero).SetTrigger();
   Witness& witness = trigger.Object().Add<Witness>();

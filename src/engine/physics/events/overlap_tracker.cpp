@@ -23,6 +23,14 @@ void OverlapTracker::Collect(Registry& registry) {
   ++step;
   const uint32_t last = std::exchange(epoch, Epoch());
   before.swap(now);
+  // Nothing has changed anywhere, so every trigger would find what it found before.
+  ChangeMap& changes = registry.index.changes;
+  isRepeat = epoch == last && changes.Latest() <= lastLook;
+  lastLook = changes.Now();
+  if (isRepeat) {
+    now.swap(before);
+    return changes.Tick();
+  }
   now.clear();
   fresh.clear();
   for (ColliderState* trigger : registry.triggers) CollectFor(*trigger, registry);
@@ -37,7 +45,7 @@ void OverlapTracker::Collect(Registry& registry) {
     now.push_back(pair);
   }
   now.insert(now.end(), found, fresh.end());
-  registry.index.changes.Tick();
+  changes.Tick();
 }
 
 void OverlapTracker::CollectFor(ColliderState& trigger, const Registry& registry) {
@@ -130,6 +138,10 @@ void OverlapTracker::Deliver() {
       if (own && pair.sides[1 - side].Find()) Tell(*own, *pair.sides[1 - side].collider, Phase::Ends);
     }
   };
+  if (isRepeat) {
+    for (Pair& pair : now) Stay(pair);
+    return;
+  }
   auto old = before.begin();
   for (Pair& pair : now) {
     for (; old != before.end() && old->key < pair.key; ++old) end(*old);

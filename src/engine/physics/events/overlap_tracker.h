@@ -46,7 +46,9 @@ class OverlapTracker {
   const Registry* registry = nullptr;
   std::vector<Pair> before, now, fresh;
   uint32_t step = 0;
-  uint32_t epoch = 0;  // as of the latest Collect
+  uint32_t epoch = 0;     // as of the latest Collect
+  uint32_t lastLook = 0;  // the change map's time then
+  bool isRepeat = false;  // the pairs are those of the step before
 };
 
 }  // namespace engine::physics
