@@ -119,8 +119,12 @@ void SetLayersCollide(int a, int b, bool collide) {
 }
 
 void Disregard(Collider& trigger, LayerMask layers, Ref<Collider> exception) {
-  trigger.State().disregarded = layers;
-  trigger.State().regarded = exception;
+  ColliderState& state = trigger.State();
+  if (state.disregarded.bits == layers.bits && state.regarded == exception) return;
+  state.disregarded = layers;
+  state.regarded = exception;
+  // Triggers that have seen nothing change near them do not look again.
+  Simulation::Current().registry.index.changes.Note(state.box, kAllLayers.bits);
 }
 
 void IgnorePair(Collider& a, Collider& b, bool ignore) {

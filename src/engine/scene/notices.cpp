@@ -16,9 +16,9 @@ void TellEach(SceneObject& object, Tell tell) {
 
 // The same for those that do not ignore the callback, found without visiting the others.
 template <class Tell>
-void TellWanting(SceneObject& object, Callback callback, Tell tell) {
+void TellWanting(SceneObject& object, Callback callback, Tell tell, size_t first = 0) {
   const uint32_t bit = 1u << static_cast<int>(callback);
-  for (size_t i = 0; i < object.Components().size() && object.IsActive(); ++i) {
+  for (size_t i = first; i < object.Components().size() && object.IsActive(); ++i) {
     if (object.ComponentTypes()[i]->ignoredCallbacks & bit) continue;
     Component& component = *object.Components()[i];
     Guarded(&component, [&] { tell(component); });
@@ -46,12 +46,32 @@ void Notices::TellContact(SceneObject& object, Callback callback, const Contact&
   TellWanting(object, callback, [&](Component& component) { (component.*call)(contact); });
 }
 
-void Notices::TellOverlap(SceneObject& object, Callback callback, Collider& other) {
+void Notices::TellOverlap(SceneObject& object, Callback callback, Collider& other, size_t first) {
   const auto call = callback == Callback::OverlapBegins  ? &Component::WhenOverlapBegins
                     : callback == Callback::OverlapStays ? &Component::WhileOverlapping
                                                          : &Component::WhenOverlapEnds;
   if (!IsWanted(object, callback)) return;
-  TellWanting(object, callback, [&](Component& component) { (component.*call)(other); });
+  TellWanting(
+      object, callback, [&](Component& component) { (component.*call)(other); }, first);
+}
+
+void Notices::TellOverlap(Component& component, Callback callback, Collider& other) {
+  const auto call = callback == Callback::OverlapBegins  ? &Component::WhenOverlapBegins
+                    : callback == Callback::OverlapStays ? &Component::WhileOverlapping
+                                                         : &Component::WhenOverlapEnds;
+  Guarded(&component, [&] { (component.*call)(other); });
+}
+
+Component* Notices::FindHearers(const SceneObject& object, Callback callback, int& count) {
+  count = 0;
+  if (!IsWanted(object, callback) || !object.IsActive()) return nullptr;
+  const uint32_t bit = 1u << static_cast<int>(callback);
+  Component* first = nullptr;
+  for (size_t i = 0; i < object.Components().size(); ++i) {
+    if (object.ComponentTypes()[i]->ignoredCallbacks & bit) continue;
+    if (count++ == 0) first = object.Components()[i].get();
+  }
+  return first;
 }
 
 void Notices::TellCharacterHit(SceneObject& object, const CharacterHit& hit) {

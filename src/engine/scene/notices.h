@@ -13,8 +13,13 @@ class Notices {
 
   // `callback` is one of the three for contacts.
   static void TellContact(SceneObject& object, Callback callback, const Contact& contact);
-  // `callback` is one of the three for overlaps.
-  static void TellOverlap(SceneObject& object, Callback callback, Collider& other);
+  // `callback` is one of the three for overlaps. With `first`, only the components from that index on.
+  static void TellOverlap(SceneObject& object, Callback callback, Collider& other, size_t first = 0);
+  // To one component that was found by FindHearers.
+  static void TellOverlap(Component& component, Callback callback, Collider& other);
+  // The components of the object that would be told of the callback now, in the order they would be: the first of
+  // them, or null, and how many there are.
+  static Component* FindHearers(const SceneObject& object, Callback callback, int& count);
   static void TellCharacterHit(SceneObject& object, const CharacterHit& hit);
   static void TellParticlesHit(SceneObject& object, SceneObject& other);
   static void TellJointBroke(SceneObject& object, Joint& joint);

@@ -176,6 +176,7 @@ void Population::Free(Batch& batch) {
       object.components.erase(owned);
     }
     object.ignoredLesson = 0;
+    ++SceneObject::castChanges;
   }
   for (SceneObject* object : batch.objects) objects[object->Identity().index].reset();
   liveObjects -= Count(batch.objects);

@@ -65,6 +65,7 @@ void SceneObject::RefreshActivity() {
 void SceneObject::SpreadActivity(std::vector<Component*>& affected) {
   const bool nowActive = life == Life::Awake && activeSelf && (!parent || Parent()->active);
   if (std::exchange(active, nowActive) == nowActive) return;
+  ++castChanges;
   for (const auto& component : components) {
     if (!active) component->StopRoutines();
     affected.push_back(component.get());
@@ -182,6 +183,7 @@ void SceneObject::LearnIgnoredCallbacks() const {
 
 void SceneObject::Adopt(Component* component, ComponentType& type) {
   ignoredLesson = 0;
+  ++castChanges;
   components.emplace_back(component);
   componentTypes.push_back(&type);
   component->object = this;

@@ -134,6 +134,9 @@ class SceneObject final : public Transform {
   std::span<ComponentType* const> ComponentTypes() const { return componentTypes; }
   // The template that it is an instance or the prototype of, or null.
   const Template* Origin() const { return origin; }
+  // Grows whenever any object is switched on or off, or gains or loses a component, so that what was worked out
+  // about who is told of what may be kept until then.
+  static uint32_t CastChanges() { return castChanges; }
   // One bit for each Callback that every one of its components is known to ignore.
   uint32_t IgnoredCallbacks() const {
     if (ignoredLesson != ComponentType::lessons) LearnIgnoredCallbacks();
@@ -186,6 +189,7 @@ class SceneObject final : public Transform {
   Life life;
   bool activeSelf = true;
   bool active = false;
+  static inline uint32_t castChanges = 0;
   // Worked out as of that many lessons; a new component makes it unknown again.
   mutable uint32_t ignoredByAll = 0;
   mutable uint32_t ignoredLesson = 0;

@@ -122,6 +122,58 @@ TEST_F(PhysicsEventTest, ASleepingTriggerSeesWhatComesAndGoes) {
   EXPECT_THAT(late.entered, ElementsAre(Ref(unheard)));
 }
 
+// Hears each stay, and on the third takes on a witness, which is told of that stay too.
+class Recruiter : public Component {
+ public:
+  int stays = 0;
+  Ref<Witness> recruit;
+
+ protected:
+  void WhileOverlapping(Collider&) override {
+    if (++stays == 3) recruit = Object().Add<Witness>();
+  }
+};
+
+// A pair that lies still is told to whoever hears it now: to one that joins, even in the middle of telling it, and
+// to one that is switched off.
+TEST_F(PhysicsEventTest, AStillPairIsToldToWhoeverHearsItNow) {
+  Floor();
+  Body& body = Crate({0, 0.5f, 0}, {.kinematic = true});
+  body.Object().AddChild("Feeler").Add<SphereCollider>(1).SetTrigger();
+  Recruiter& recruiter = body.Object().Add<Recruiter>();
+  RunFor(0.2);
+  ASSERT_GT(recruiter.stays, 3);
+  ASSERT_TRUE(recruiter.recruit);
+  EXPECT_EQ(recruiter.recruit->overlapStays, recruiter.stays - 2);
+
+  recruiter.SetEnabled(false);
+  const int stays = recruiter.stays, recruited = recruiter.recruit->overlapStays;
+  Witness& late = body.Object().Add<Witness>();
+  RunFor(0.2);
+  EXPECT_GT(late.overlapStays, 0);
+  EXPECT_EQ(recruiter.stays - stays, late.overlapStays);
+  EXPECT_EQ(recruiter.recruit->overlapStays - recruited, late.overlapStays);
+}
+
+// Where nothing moves at all, a trigger that is told to disregard a layer still looks again.
+TEST_F(PhysicsEventTest, AStillTriggerSeesWhatItIsToldToDisregard) {
+  constexpr int kOtherLayer = 5;
+  Body& body = Crate(kZero, {.kinematic = true});
+  Collider& trigger = body.Object().AddChild("Feeler").Add<SphereCollider>(2).SetTrigger();
+  Witness& witness = body.Object().Add<Witness>();
+  Collider& block = Block({1.5f, 0, 0});
+  block.Object().SetLayer(kOtherLayer);
+  RunFor(0.2);
+  ASSERT_THAT(witness.entered, ElementsAre(Ref(block)));
+
+  physics::Disregard(trigger, LayerMask::Of(kOtherLayer), nullptr);
+  RunFor(0.1);
+  EXPECT_THAT(witness.left, ElementsAre(Ref(block)));
+  physics::Disregard(trigger, {}, nullptr);
+  RunFor(0.1);
+  EXPECT_THAT(witness.entered, SizeIs(2));
+}
+
 TEST_F(PhysicsEventTest, SwitchingAColliderBeginsItsOverlapsAgainButRescalingDoesNot) {
   Collider& trigger = Block(kZero).SetTrigger();
   Witness& witness = trigger.Object().Add<Witness>();

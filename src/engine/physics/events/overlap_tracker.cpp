@@ -5,29 +5,68 @@ namespace {
 
 bool IsAnimate(const ColliderState& collider) { return collider.body || collider.character; }
 
+SceneObject& BodyObjectOf(const ColliderState& collider) {
+  // An earlier handler may have left it between two bodies.
+  const BodyState* body = collider.body ? collider.body : NearestLiveBody(collider.object);
+  return body ? *body->object : *collider.object;
+}
+
 }  // namespace
 
+uint32_t OverlapTracker::Epoch() const {
+  // Each only ever grows, so their sum stays the same only while none of them changes.
+  return registry->rewired + SceneObject::CastChanges() + ComponentType::lessons;
+}
+
 void OverlapTracker::Collect(Registry& registry) {
+  this->registry = &registry;
   ++step;
+  const uint32_t last = std::exchange(epoch, Epoch());
   before.swap(now);
+  // Nothing has changed anywhere, so every trigger would find what it found before.
+  ChangeMap& changes = registry.index.changes;
+  isRepeat = epoch == last && changes.Latest() <= lastLook;
+  lastLook = changes.Now();
+  if (isRepeat) {
+    now.swap(before);
+    return changes.Tick();
+  }
   now.clear();
+  fresh.clear();
   for (ColliderState* trigger : registry.triggers) CollectFor(*trigger, registry);
-  std::ranges::sort(now, {}, &Pair::key);
-  registry.index.changes.Tick();
+  std::ranges::sort(fresh, {}, &Pair::key);
+
+  // A trigger that has been renewed found all its pairs again. The others stand, and they are all still there: had
+  // anything left, the epoch would have changed, and every trigger would have been renewed.
+  auto found = fresh.begin();
+  for (const Pair& pair : before) {
+    if (epoch != last || pair.states[0]->lookout->renewed == step) continue;
+    for (; found != fresh.end() && found->key < pair.key; ++found) now.push_back(*found);
+    now.push_back(pair);
+  }
+  now.insert(now.end(), found, fresh.end());
+  changes.Tick();
 }
 
 void OverlapTracker::CollectFor(ColliderState& trigger, const Registry& registry) {
-  if (trigger.shape.form.kind == Kind::Nothing || trigger.shape.IsSurface()) return;
+  if (!trigger.lookout) trigger.lookout = std::make_unique<Lookout>();
+  Lookout& lookout = *trigger.lookout;
+  if (trigger.shape.form.kind == Kind::Nothing || trigger.shape.IsSurface()) {
+    lookout.renewed = step;
+    return;
+  }
   const LayerMask layers = registry.rules.LayersMeeting(trigger.layer) & ~trigger.disregarded;
   ColliderState* exception = trigger.regarded ? &trigger.regarded->State() : nullptr;
   if (exception && (!exception->cluster || exception->family == trigger.family || layers.Has(exception->layer))) {
     exception = nullptr;
   }
-  if (Recall(trigger, registry, layers, exception)) return;
+  const bool isStill = lookout.renewed != 0 && IsQuiet(trigger, registry, layers, exception);
+  if (isStill && lookout.epoch == epoch) return;
+  lookout.renewed = step;
+  lookout.epoch = epoch;
+  if (isStill && Recall(trigger)) return;
 
   const Convex solid = trigger.shape.Solid();
-  if (!trigger.lookout) trigger.lookout = std::make_unique<Lookout>();
-  Lookout& lookout = *trigger.lookout;
   lookout.sightings.clear();
   lookout.time = registry.index.changes.Now();
   lookout.layers = layers;
@@ -39,7 +78,7 @@ void OverlapTracker::CollectFor(ColliderState& trigger, const Registry& registry
     const uint8_t ours = WantedBy(trigger), theirs = WantedBy(other);
     const bool wanted = ours | theirs, overlaps = wanted && other.shape.Overlaps(solid);
     lookout.sightings.push_back({&other, wanted, overlaps});
-    if (overlaps) now.push_back({PairKey(trigger.id, other.id), {Presence(trigger), Presence(other)}, {ours, theirs}});
+    if (overlaps) Found(trigger, other, ours, theirs);
   };
   registry.index.Within(trigger.box, {.layers = layers, .except = trigger.family}, test);
   if (!exception) return;
@@ -47,29 +86,36 @@ void OverlapTracker::CollectFor(ColliderState& trigger, const Registry& registry
   test(*exception);
 }
 
-bool OverlapTracker::Recall(ColliderState& trigger, const Registry& registry, LayerMask layers,
-                            const ColliderState* exception) {
-  if (!trigger.lookout) return false;
+bool OverlapTracker::IsQuiet(const ColliderState& trigger, const Registry& registry, LayerMask layers,
+                             const ColliderState* exception) const {
   const Lookout& lookout = *trigger.lookout;
   const uint32_t since = lookout.time;
-  if (trigger.changedAt > since || layers.bits != lookout.layers.bits || exception != lookout.exception ||
-      (exception && exception->changedAt > since) || registry.index.changes.HasChanged(trigger.box, layers, since)) {
-    return false;
-  }
-  const size_t mark = now.size();
-  for (const Lookout::Sighting& sighting : lookout.sightings) {
+  return trigger.changedAt <= since && layers.bits == lookout.layers.bits && exception == lookout.exception &&
+         (!exception || exception->changedAt <= since) &&
+         !registry.index.changes.HasChanged(trigger.box, layers, since);
+}
+
+bool OverlapTracker::Recall(ColliderState& trigger) {
+  const size_t mark = fresh.size();
+  for (const Lookout::Sighting& sighting : trigger.lookout->sightings) {
     ColliderState& other = *sighting.other;
     const uint8_t ours = WantedBy(trigger), theirs = WantedBy(other);
-    // Someone has begun or ceased to listen.
     if (bool(ours | theirs) != sighting.wanted) {
-      now.resize(mark);
+      fresh.resize(mark);
       return false;
     }
-    if (sighting.overlaps) {
-      now.push_back({PairKey(trigger.id, other.id), {Presence(trigger), Presence(other)}, {ours, theirs}});
-    }
+    if (sighting.overlaps) Found(trigger, other, ours, theirs);
   }
   return true;
+}
+
+void OverlapTracker::Found(ColliderState& trigger, ColliderState& other, uint8_t ours, uint8_t theirs) {
+  fresh.push_back({.key = PairKey(trigger.id, other.id),
+                   .sides = {Presence(trigger), Presence(other)},
+                   .states = {&trigger, &other},
+                   .colliders = {&trigger.collider, &other.collider},
+                   .hearers = {},
+                   .wanted = {ours, theirs}});
 }
 
 uint8_t OverlapTracker::WantedBy(ColliderState& collider) {
@@ -84,22 +130,101 @@ uint8_t OverlapTracker::WantedBy(ColliderState& collider) {
 }
 
 void OverlapTracker::Deliver() {
-  CompareSteps(before, now, [](const Pair& pair, Phase phase) {
+  const auto end = [](const Pair& pair) {
     for (const int side : {0, 1}) {
-      if (pair.wanted[side] & PhaseBit(phase)) Tell(pair.sides[side], pair.sides[1 - side], phase);
+      if (!(pair.wanted[side] & PhaseBit(Phase::Ends))) continue;
+      // Either may have been switched off or destroyed since.
+      ColliderState* own = pair.sides[side].Find();
+      if (own && pair.sides[1 - side].Find()) Tell(*own, *pair.sides[1 - side].collider, Phase::Ends);
     }
-  });
+  };
+  if (isRepeat) {
+    for (Pair& pair : now) Stay(pair);
+    return;
+  }
+  auto old = before.begin();
+  for (Pair& pair : now) {
+    for (; old != before.end() && old->key < pair.key; ++old) end(*old);
+    if (old == before.end() || old->key != pair.key) {
+      for (const int side : {0, 1}) {
+        if (!(pair.wanted[side] & PhaseBit(Phase::Begins))) continue;
+        ColliderState &own = *pair.states[side], &other = *pair.states[1 - side];
+        // An earlier handler may have switched either off.
+        if (own.id == pair.sides[side].id && other.id == pair.sides[1 - side].id) {
+          Tell(own, *pair.colliders[1 - side], Phase::Begins);
+        }
+      }
+      continue;
+    }
+    // Those who heard it stay last time hear it again, unless the world has changed since.
+    if (pair.heard != old->heard && old->heard == Epoch()) {
+      std::copy(std::begin(old->hearers), std::end(old->hearers), std::begin(pair.hearers));
+      pair.heard = old->heard;
+      pair.crowded = old->crowded;
+    }
+    ++old;
+    Stay(pair);
+  }
+  for (; old != before.end(); ++old) end(*old);
 }
 
-void OverlapTracker::Tell(const Presence& receiver, const Presence& other, Phase phase) {
-  const ColliderState* own = receiver.Find();
-  if (!own || !other.Find()) return;
+void OverlapTracker::Stay(Pair& pair) {
+  constexpr Callback kStays = CallbackFor(Callback::OverlapBegins, Phase::Stays);
+  if (!((pair.wanted[0] | pair.wanted[1]) & PhaseBit(Phase::Stays))) return;
+  if (pair.heard != Epoch()) FindHearers(pair);
+  for (const int side : {0, 1}) {
+    if (!(pair.wanted[side] & PhaseBit(Phase::Stays))) continue;
+    Collider& other = *pair.colliders[1 - side];
+    if (pair.heard != Epoch() || pair.crowded >> side & 1) {
+      // Someone has changed the world, maybe on this very side, and the long way must find out what became of it.
+      ColliderState& own = *pair.states[side];
+      if (own.id == pair.sides[side].id && other.State().id == pair.sides[1 - side].id) {
+        Tell(own, other, Phase::Stays);
+      }
+    } else if (Component* hearer = pair.hearers[side]) {
+      Notices::TellOverlap(*hearer, kStays, other);
+      // Whoever it gained meanwhile is told after it, as it would have been.
+      if (pair.heard != Epoch() && hearer->Object().IsActive()) {
+        const auto components = hearer->Object().Components();
+        const auto at = std::ranges::find(components, hearer, &std::unique_ptr<Component>::get);
+        Notices::TellOverlap(hearer->Object(), kStays, other, at - components.begin() + 1);
+      }
+    }
+  }
+}
+
+void OverlapTracker::FindHearers(Pair& pair) {
+  constexpr Callback kStays = CallbackFor(Callback::OverlapBegins, Phase::Stays);
+  pair.heard = Epoch();
+  pair.crowded = 0;
+  pair.hearers[0] = pair.hearers[1] = nullptr;
+  // Nobody hears of a pair that has lost a side.
+  if (pair.states[0]->id != pair.sides[0].id || pair.states[1]->id != pair.sides[1].id) return;
+  for (const int side : {0, 1}) {
+    if (!(pair.wanted[side] & PhaseBit(Phase::Stays))) continue;
+    const ColliderState& own = *pair.states[side];
+    SceneObject& bodyObject = BodyObjectOf(own);
+    int onOwn = 0, onBody = 0;
+    Component* first = Notices::FindHearers(*own.object, kStays, onOwn);
+    if (&bodyObject != own.object) {
+      Component* onBodyFirst = Notices::FindHearers(bodyObject, kStays, onBody);
+      first = first ? first : onBodyFirst;
+    }
+    // One alone on its own object, with a body elsewhere, would leave the body's to tell: that is the long way.
+    const bool isLast = onOwn == 0 || &bodyObject == own.object;
+    if (onOwn + onBody > 1 || (onOwn == 1 && !isLast)) {
+      pair.crowded |= 1 << side;
+    } else {
+      pair.hearers[side] = first;
+    }
+  }
+}
+
+void OverlapTracker::Tell(ColliderState& own, Collider& other, Phase phase) {
   const Callback callback = CallbackFor(Callback::OverlapBegins, phase);
-  // An earlier handler may have left it between two bodies.
-  const BodyState* body = own->body ? own->body : NearestLiveBody(own->object);
-  SceneObject* bodyObject = body ? body->object : own->object;
-  Notices::TellOverlap(*own->object, callback, *other.collider);
-  if (bodyObject != own->object) Notices::TellOverlap(*bodyObject, callback, *other.collider);
+  SceneObject& bodyObject = BodyObjectOf(own);
+  Notices::TellOverlap(*own.object, callback, other);
+  if (&bodyObject != own.object) Notices::TellOverlap(bodyObject, callback, other);
 }
 
 }  // namespace engine::physics

@@ -7,7 +7,9 @@ namespace engine::physics {
 
 // Finds what each trigger overlaps, compares that with the step before, and tells those who listen. A pair that
 // nobody listens to is not even tested. A trigger near which nothing has changed finds what it found before: a crowd
-// that stands still, or a heap that sleeps, costs no searching.
+// that stands still, or a heap that sleeps, costs no searching. While nobody joins, leaves, or gains or loses a
+// component anywhere, such a trigger's pairs stand as they are, and each is told to whom it was told before, without
+// looking for them again.
 class OverlapTracker {
  public:
   void Collect(Registry& registry);
@@ -16,18 +18,37 @@ class OverlapTracker {
  private:
   struct Pair {
     uint64_t key;
-    Presence sides[2];
+    Presence sides[2];  // the trigger that found it first
+    // As of its latest step, so there until that frame ends; a pair that ends may be older.
+    ColliderState* states[2];
+    Collider* colliders[2];
+    // The one component on each side that hears it stay, or null for none, as of `heard`.
+    Component* hearers[2];
+    uint32_t heard = 0;  // the epoch in which they were found, or 0
     uint8_t wanted[2];
+    uint8_t crowded = 0;  // a bit for each side that more than one component hears
   };
 
   void CollectFor(ColliderState& trigger, const Registry& registry);
-  // Repeats the trigger's last findings, unless something near it may have changed.
-  bool Recall(ColliderState& trigger, const Registry& registry, LayerMask layers, const ColliderState* exception);
+  // Whether its pairs from the last step stand.
+  bool IsQuiet(const ColliderState& trigger, const Registry& registry, LayerMask layers,
+               const ColliderState* exception) const;
+  // Repeats the trigger's last findings, unless someone has begun or ceased to listen.
+  bool Recall(ColliderState& trigger);
+  void Found(ColliderState& trigger, ColliderState& other, uint8_t ours, uint8_t theirs);
   uint8_t WantedBy(ColliderState& collider);
-  static void Tell(const Presence& receiver, const Presence& other, Phase phase);
+  uint32_t Epoch() const;
 
-  std::vector<Pair> before, now;
+  void Stay(Pair& pair);
+  void FindHearers(Pair& pair);
+  static void Tell(ColliderState& own, Collider& other, Phase phase);
+
+  const Registry* registry = nullptr;
+  std::vector<Pair> before, now, fresh;
   uint32_t step = 0;
+  uint32_t epoch = 0;     // as of the latest Collect
+  uint32_t lastLook = 0;  // the change map's time then
+  bool isRepeat = false;  // the pairs are those of the step before
 };
 
 }  // namespace engine::physics

@@ -10,11 +10,11 @@ namespace engine::physics {
 enum class Phase { Begins, Stays, Ends };
 
 // `first` is the callback for beginning; those for staying and ending follow it.
-inline Callback CallbackFor(Callback first, Phase phase) {
+constexpr Callback CallbackFor(Callback first, Phase phase) {
   return static_cast<Callback>(static_cast<int>(first) + static_cast<int>(phase));
 }
 
-inline uint8_t PhaseBit(Phase phase) { return 1 << static_cast<int>(phase); }
+constexpr uint8_t PhaseBit(Phase phase) { return 1 << static_cast<int>(phase); }
 
 inline uint8_t WantedPhases(const SceneObject& object, Callback first) {
   uint8_t phases = 0;

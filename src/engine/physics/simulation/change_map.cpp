@@ -23,9 +23,10 @@ bool ChangeMap::Span::IsWide() const { return x1 - x0 >= kWidest || z1 - z0 >= k
 
 void ChangeMap::Note(const Box& box, uint32_t layers) {
   if (!layers) return;
+  latest = now;
   const Span span = Span::Of(box);
   const auto stamp = [&](Times& times) {
-    for (uint32_t left = layers; left; left &= left - 1) times[std::countr_zero(left)] = now;
+    for (uint32_t bits = layers; bits; bits &= bits - 1) times[std::countr_zero(bits)] = now;
   };
   if (span.IsWide()) return stamp(wide);
   for (int64_t x = span.x0; x <= span.x1; ++x) {
@@ -38,8 +39,8 @@ bool ChangeMap::HasChanged(const Box& box, LayerMask layers, uint32_t since) con
   const Span span = Span::Of(box);
   if (span.IsWide()) return true;
   const auto changed = [&](const Times& times) {
-    for (uint32_t left = layers.bits; left; left &= left - 1) {
-      if (times[std::countr_zero(left)] > since) return true;
+    for (uint32_t bits = layers.bits; bits; bits &= bits - 1) {
+      if (times[std::countr_zero(bits)] > since) return true;
     }
     return false;
   };

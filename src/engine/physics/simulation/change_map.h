@@ -19,8 +19,10 @@ class ChangeMap {
 
   void Note(const Box& box, uint32_t layers);
   // Anything may have changed.
-  void NoteEverywhere() { everything = now; }
+  void NoteEverywhere() { everything = latest = now; }
   bool HasChanged(const Box& box, LayerMask layers, uint32_t since) const;
+  // When anything was last noted anywhere.
+  uint32_t Latest() const { return latest; }
 
  private:
   using Times = std::array<uint32_t, kLayerCount>;
@@ -42,6 +44,7 @@ class ChangeMap {
   std::vector<Times> columns = std::vector<Times>(kSlots);
   Times wide{};  // changes to boxes too large for columns
   uint32_t everything = 0;
+  uint32_t latest = 0;
   uint32_t now = 1;
 };
 

@@ -63,6 +63,8 @@ struct Lookout {
   LayerMask layers;
   const ColliderState* exception = nullptr;  // to those layers
   std::vector<Sighting> sightings;
+  // Its pairs were last made in that step, when the world's listeners were as of that epoch.
+  uint32_t renewed = 0, epoch = 0;
 };
 
 // The physics system's side of a Collider.

@@ -209,6 +209,7 @@ void Registry::PlaceAlone(ColliderState& collider) {
 }
 
 void Registry::Attach(ColliderState& collider) {
+  ++rewired;
   BodyState* body = NearestLiveBody(collider.object);
   Cluster* cluster = &collider.ownCluster;
   collider.body = body;
@@ -235,6 +236,7 @@ void Registry::Attach(ColliderState& collider) {
 }
 
 void Registry::Detach(ColliderState& collider) {
+  ++rewired;
   obstacles.Remove(collider);
   index.Remove(collider);
   triggers.Remove(collider);

@@ -14,6 +14,8 @@ class Registry {
   Solver solver{rules};
   Obstacles obstacles{solver, index, rules};
   Roster<ColliderState, &ColliderState::triggerSeat> triggers;
+  // Grows whenever a collider joins or leaves, which may give it another body or end it.
+  uint32_t rewired = 0;
   // The dynamic bodies that are awake or have just fallen asleep, and the kinematic ones that are being driven.
   Roster<BodyState, &BodyState::moverSeat> movers;
   // Dynamic bodies that sleep. No step visits them: they are movers again as soon as anything wakes them, moves them
