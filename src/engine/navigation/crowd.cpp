@@ -76,15 +76,17 @@ void Crowd::SortIntoCells() {
   cellSize = 2 * std::ranges::max(figures, {}, &Figure::radius).radius + kComfort;
   firstInCell.assign(kGridSide * kGridSide, kNobody);
   for (int index = 0; index < Count(figures); ++index) {
-    figures[index].nextInCell = std::exchange(firstInCell[CellAt(figures[index].position)], index);
+    figures[index].nextInCell = std::exchange(firstInCell[CellAt(Place(figures[index].position))], index);
   }
 }
 
-int Crowd::CellAt(Vec2 position, int dx, int dz) const {
-  const auto wrap = [&](float metres, int offset) {
-    return (unsigned(FloorToInt(metres / cellSize)) + offset) % kGridSide;
-  };
-  return wrap(position.y, dz) * kGridSide + wrap(position.x, dx);
+std::pair<int, int> Crowd::Place(Vec2 position) const {
+  return {FloorToInt(position.x / cellSize), FloorToInt(position.y / cellSize)};
+}
+
+int Crowd::CellAt(std::pair<int, int> place, int dx, int dz) {
+  const auto wrap = [](int line, int offset) { return (unsigned(line) + offset) % kGridSide; };
+  return wrap(place.second, dz) * kGridSide + wrap(place.first, dx);
 }
 
 Vec2 Crowd::Steer(const Figure& figure, Vec2 wanted) const {
@@ -111,9 +113,10 @@ Vec2 Crowd::Steer(const Figure& figure, Vec2 wanted) const {
     steered += (away + across * Sign(Dot(across, wanted + figure.velocity)) * kSidestep) * closing;
   };
 
+  const std::pair<int, int> place = Place(figure.position);
   for (int dz = -1; dz <= 1; ++dz) {
     for (int dx = -1; dx <= 1; ++dx) {
-      for (int i = firstInCell[CellAt(figure.position, dx, dz)]; i != kNobody; i = figures[i].nextInCell) {
+      for (int i = firstInCell[CellAt(place, dx, dz)]; i != kNobody; i = figures[i].nextInCell) {
         giveWayTo(figures[i]);
       }
     }

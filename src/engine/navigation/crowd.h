@@ -29,7 +29,9 @@ class Crowd {
   void Update();
   void GatherFigures();
   void SortIntoCells();
-  int CellAt(Vec2 position, int dx = 0, int dz = 0) const;
+  // A position's column and row, before they wrap round.
+  std::pair<int, int> Place(Vec2 position) const;
+  static int CellAt(std::pair<int, int> place, int dx = 0, int dz = 0);
   Vec2 Steer(const Figure& figure, Vec2 wanted) const;
 
   Refs<NavigationAgent> agents;

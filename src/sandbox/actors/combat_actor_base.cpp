@@ -90,9 +90,9 @@ void CombatActorBase::EachFrame() {
 }
 
 bool CombatActorBase::HasNothingToDo() const {
-  const bool silent = !fireSound || fireSound->volume == 0;
-  if (dead) return silent;
-  return silent && !isActive && !isFighting && !burned && !stalker && !interactableGravyObject->block;
+  // The living and awake are asked on every frame, so they are answered first.
+  if (!dead && (isActive || isFighting || burned || stalker || interactableGravyObject->block)) return false;
+  return !fireSound || fireSound->volume == 0;
 }
 
 void CombatActorBase::Activate() {

@@ -61,7 +61,9 @@ void WdRagdoll::RagdollIn() {
 }
 
 void WdRagdoll::RagdollOut() {
-  if (_state == RagdollState::Ragdolled) _state = RagdollState::WaitStablePosition;
+  if (_state != RagdollState::Ragdolled) return;
+  _state = RagdollState::WaitStablePosition;
+  BringBack(Callback::EachStep);
 }
 
 void WdRagdoll::SetIsRagdolled(bool ragdolled) {
@@ -104,12 +106,15 @@ void WdRagdoll::EachStep() {
     RagdollIn();
     RagdollOut();
   }
+  // Limp or blending, it has nothing to look for until it is let go or stands.
+  if (_state == RagdollState::Ragdolled || _state == RagdollState::BlendToAnim) PassOver(Callback::EachStep);
 }
 
 void WdRagdoll::GetUp() {
   _ragdollingEndTime = clocks::Now();
   _anim->SetEnabled(true);
   _state = RagdollState::BlendToAnim;
+  BringBack(Callback::AfterMovement);
   _storedHipsPositionPrivAnim = _storedHipsPositionPrivBlend = kZero;
   _storedHipsPosition = _hipsTransform->Position();
 
@@ -145,7 +150,10 @@ void WdRagdoll::BringRootUnderHips(bool onBack) {
 }
 
 void WdRagdoll::AfterMovement() {
-  if (_state != RagdollState::BlendToAnim) return;
+  if (_state != RagdollState::BlendToAnim) {
+    PassOver(Callback::AfterMovement);
+    return;
+  }
   const float blend = Clamp01(1 - (clocks::Now() - _ragdollingEndTime) / kBlendTime);
 
   const Vec3 hips = _hipsTransform->Position();
@@ -154,7 +162,9 @@ void WdRagdoll::AfterMovement() {
   _hipsTransform->SetPosition(_storedHipsPositionPrivBlend);
 
   for (TransformComponent& part : _transforms) part.Blend(blend);
-  if (blend == 0) _state = RagdollState::Animated;
+  if (blend != 0) return;
+  _state = RagdollState::Animated;
+  BringBack(Callback::EachStep);
 }
 
 void WdRagdoll::TransformComponent::Store() {
