@@ -14,11 +14,17 @@ constexpr btScalar kCalmSeconds = 1;
 constexpr btScalar kTwitchSpeed = 0.25;
 // One body on the move is not to be outvoted by a large heap.
 constexpr btScalar kRestlessSpeed = 0.6;
+// Speeds are averaged over about this long, so that a limb or a crate that jitters where it lies, caught between a
+// figure and the ground, counts by where it goes rather than by how it shakes.
+constexpr btScalar kSteadying = 0.1;  // s
 
 RunLocal<Simulation> current;
 
-btScalar SpeedSquared(const BodyState& body) {
-  return body.rigid.getLinearVelocity().length2() + body.rigid.getAngularVelocity().length2() * Square(body.size);
+btScalar SteadySpeedSquared(SolverBody& rigid, float size, btScalar seconds) {
+  const btScalar share = std::min<btScalar>(seconds / kSteadying, 1);
+  rigid.steadyVelocity += (rigid.getLinearVelocity() - rigid.steadyVelocity) * share;
+  rigid.steadySpin += (rigid.getAngularVelocity() - rigid.steadySpin) * share;
+  return rigid.steadyVelocity.length2() + rigid.steadySpin.length2() * Square(size);
 }
 
 }  // namespace
@@ -129,9 +135,9 @@ void Simulation::Advance(btScalar seconds) {
 void Simulation::LetCalmIslandsSleep(btScalar seconds) {
   if (awake.empty()) return;
   islands.assign(registry.solver.IslandLimit(), {});
-  for (const BodyState* body : awake) {
+  for (BodyState* body : awake) {
     Island& island = islands[body->rigid.getIslandTag()];
-    const btScalar speedSquared = SpeedSquared(*body);
+    const btScalar speedSquared = SteadySpeedSquared(body->rigid, body->size, seconds);
     ++island.bodies;
     island.speedSquares += speedSquared > kRestlessSpeed * kRestlessSpeed ? BT_LARGE_FLOAT : speedSquared;
     island.calmSeconds = std::min(island.calmSeconds, body->rigid.getDeactivationTime());
@@ -143,7 +149,9 @@ void Simulation::LetCalmIslandsSleep(btScalar seconds) {
     const bool stirs = island.speedSquares > island.bodies * kTwitchSpeed * kTwitchSpeed;
     body->rigid.setDeactivationTime(stirs ? 0 : body->rigid.getDeactivationTime() + (calm ? seconds : 0));
     body->rigid.forceActivationState(sleeps ? ISLAND_SLEEPING : ACTIVE_TAG);
-    if (sleeps) body->Halt();
+    if (!sleeps) continue;
+    body->Halt();
+    body->rigid.steadyVelocity = body->rigid.steadySpin = Splat(0);
   }
 }
 

@@ -33,8 +33,13 @@ void Obstacles::Admit(ColliderState& collider) {
   collider.obstacle->SetRole(collider.role);
   collider.obstacle->setCenterOfMassTransform(FrameOf(collider.shape));
   solver.Add(*collider.obstacle);
-  solver.WakeAround(*collider.obstacle);
-  if (collider.role == Role::Mobile) guests.Add(collider);
+  if (collider.role == Role::Mobile) {
+    // A guest comes and goes with the bodies near it, and has always been where it is now.
+    solver.WakeOverlapped(*collider.obstacle);
+    guests.Add(collider);
+  } else {
+    solver.WakeAround(*collider.obstacle);
+  }
 }
 
 void Obstacles::Update(btScalar seconds) {

@@ -97,7 +97,9 @@ struct Waker : btBroadphaseAabbCallback {
 };
 
 // What an obstacle's move does to a sleeper that it meets.
-constexpr btScalar kSink = 0.01;    // m; deeper than this, it pushes, and within this it touches
+constexpr btScalar kSink = 0.01;  // m; deeper than this, it pushes, and within this it touches
+// Slower than this, it only stirs: a figure that breathes into a body that is caught under it does not shake it.
+constexpr btScalar kCreep = 0.05;   // m/s
 constexpr btScalar kBrisk = 0.25;   // m/s; a surface that touches and moves faster than this shoves or drags
 constexpr btScalar kHoldsUp = 0.5;  // the least vertical share of a normal through which it bears weight
 
@@ -229,10 +231,10 @@ void Solver::WakePushed(const SolverBody& obstacle, const btTransform& from, con
     Bullet& world;
     const SolverBody& obstacle;
     const btTransform &from, &to;
-    const btScalar brisk;
+    const btScalar seconds, creep = kCreep * seconds, brisk = kBrisk * seconds;  // m
 
-    Pusher(Bullet& world, const SolverBody& obstacle, const btTransform& from, const btTransform& to, btScalar brisk)
-        : world(world), obstacle(obstacle), from(from), to(to), brisk(brisk) {}
+    Pusher(Bullet& world, const SolverBody& obstacle, const btTransform& from, const btTransform& to, btScalar seconds)
+        : world(world), obstacle(obstacle), from(from), to(to), seconds(seconds) {}
 
     bool process(const btBroadphaseProxy* proxy) override {
       SolverBody& body = BodyOf(*proxy);
@@ -244,8 +246,9 @@ void Solver::WakePushed(const SolverBody& obstacle, const btTransform& from, con
     bool ActsOn(const SolverBody& sleeper) const {
       btDispatcher& dispatcher = *world.getDispatcher();
       const Touches before(dispatcher, world.getDispatchInfo(), obstacle, from, sleeper);
+      if (seconds == 0) return before.nearest < -kSink;
       const Touches after(dispatcher, world.getDispatchInfo(), obstacle, to, sleeper);
-      if (after.nearest < -kSink && after.nearest < before.nearest) return true;
+      if (after.nearest < -kSink && after.nearest < before.nearest - creep) return true;
       for (const Touches::Touch& touch : before.touches) {
         if ((to(from.invXform(touch.point)) - touch.point).length() > brisk) return true;
         const bool bearsWeight =
@@ -254,14 +257,18 @@ void Solver::WakePushed(const SolverBody& obstacle, const btTransform& from, con
       }
       return false;
     }
-  } pusher(*bullet, obstacle, from, to, kBrisk * seconds);
+  } pusher(*bullet, obstacle, from, to, seconds);
 
   btVector3 min, max, arrivalMin, arrivalMax;
   obstacle.getCollisionShape()->getAabb(from, min, max);
-  obstacle.getCollisionShape()->getAabb(to, arrivalMin, arrivalMax);
+  obstacle.getCollisionShape()->getAabb(seconds > 0 ? to : from, arrivalMin, arrivalMax);
   min.setMin(arrivalMin);
   max.setMax(arrivalMax);
   bullet->getBroadphase()->aabbTest(min - Splat(kSink), max + Splat(kSink), pusher);
+}
+
+void Solver::WakeOverlapped(const SolverBody& obstacle) {
+  WakePushed(obstacle, obstacle.getWorldTransform(), obstacle.getWorldTransform(), 0);
 }
 
 void Solver::WakeAround(const SolverBody& body) {

@@ -30,9 +30,11 @@ class Solver {
   // Wakes whatever may be resting on it.
   void WakeAround(const SolverBody& body);
   // Wakes the sleepers that an obstacle on its way from one frame to the other, in so many seconds, pushes into,
-  // drags or shoves, or stops holding up. One that it merely lies against, however it stirs, sleeps on; nor does its
-  // move keep awake what is awake, which sleeps when its island calms down.
+  // drags or shoves, or stops holding up. One that it merely lies against or slowly stirs into, as a figure breathes,
+  // sleeps on; nor does its move keep awake what is awake, which sleeps when its island calms down.
   void WakePushed(const SolverBody& obstacle, const btTransform& from, const btTransform& to, btScalar seconds);
+  // Wakes the sleepers that an obstacle which has just come into the solver lies deep inside.
+  void WakeOverlapped(const SolverBody& obstacle);
 
   void Solve(btScalar seconds);
   std::span<btPersistentManifold* const> Manifolds() const;

@@ -23,6 +23,9 @@ class SolverBody : public btRigidBody {
   BodyState* owner = nullptr;              // if it stands for a body
   // While it is put to rest, the list on which it puts itself when it wakes.
   std::vector<SolverBody*>* alarm = nullptr;
+  // Its velocities averaged over the last few steps, by which a body that twitches in place is told from one that goes
+  // somewhere.
+  btVector3 steadyVelocity{0, 0, 0}, steadySpin{0, 0, 0};
 
   SolverBody();
   ~SolverBody() override;
