@@ -105,6 +105,7 @@ TEST_F(BodyTest, ASleeperSleepsOnBesideWhatStirsButNotBesideWhatMovesIt) {
       {"breathes beneath it", kDown, kUp * 0.003f, kZero, false},
       {"strikes it", kLeft * 1.1f, kRight * 0.3f, kZero, true},
       {"sinks beneath it", kDown, kZero, kDown * 0.03f, true},
+      {"lifts it slowly", kDown, kZero, kUp * 0.02f, true},
   };
   Floor();
   float z = 0;

@@ -99,7 +99,9 @@ struct Waker : btBroadphaseAabbCallback {
 // What an obstacle's move does to a sleeper that it meets.
 constexpr btScalar kSink = 0.01;  // m; deeper than this, it pushes, and within this it touches
 // Slower than this, it only stirs: a figure that breathes into a body that is caught under it does not shake it.
-constexpr btScalar kCreep = 0.05;   // m/s
+constexpr btScalar kCreep = 0.05;  // m/s
+// Deeper than this, it pushes however slowly it goes, as a slow lift does.
+constexpr btScalar kDeep = 0.03;    // m
 constexpr btScalar kBrisk = 0.25;   // m/s; a surface that touches and moves faster than this shoves or drags
 constexpr btScalar kHoldsUp = 0.5;  // the least vertical share of a normal through which it bears weight
 
@@ -249,6 +251,7 @@ void Solver::WakePushed(const SolverBody& obstacle, const btTransform& from, con
       if (seconds == 0) return before.nearest < -kSink;
       const Touches after(dispatcher, world.getDispatchInfo(), obstacle, to, sleeper);
       if (after.nearest < -kSink && after.nearest < before.nearest - creep) return true;
+      if (after.nearest < -kDeep && after.nearest < before.nearest) return true;
       for (const Touches::Touch& touch : before.touches) {
         if ((to(from.invXform(touch.point)) - touch.point).length() > brisk) return true;
         const bool bearsWeight =
