@@ -152,6 +152,7 @@ void Simulation::LetCalmIslandsSleep(btScalar seconds) {
     if (!sleeps) continue;
     body->Halt();
     body->rigid.steadyVelocity = body->rigid.steadySpin = Splat(0);
+    body->rigid.overlapAsleep.reset();
   }
 }
 

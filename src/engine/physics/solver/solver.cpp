@@ -100,7 +100,8 @@ struct Waker : btBroadphaseAabbCallback {
 constexpr btScalar kSink = 0.01;  // m; deeper than this, it pushes, and within this it touches
 // Slower than this, it only stirs: a figure that breathes into a body that is caught under it does not shake it.
 constexpr btScalar kCreep = 0.05;  // m/s
-// Deeper than this, it pushes however slowly it goes, as a slow lift does.
+// Deeper than this, beyond where it lay when it was first seen to move against the sleeper, it pushes however slowly it
+// goes, as a slow lift does.
 constexpr btScalar kDeep = 0.03;    // m
 constexpr btScalar kBrisk = 0.25;   // m/s; a surface that touches and moves faster than this shoves or drags
 constexpr btScalar kHoldsUp = 0.5;  // the least vertical share of a normal through which it bears weight
@@ -245,13 +246,14 @@ void Solver::WakePushed(const SolverBody& obstacle, const btTransform& from, con
       return true;
     }
 
-    bool ActsOn(const SolverBody& sleeper) const {
+    bool ActsOn(SolverBody& sleeper) const {
       btDispatcher& dispatcher = *world.getDispatcher();
       const Touches before(dispatcher, world.getDispatchInfo(), obstacle, from, sleeper);
       if (seconds == 0) return before.nearest < -kSink;
       const Touches after(dispatcher, world.getDispatchInfo(), obstacle, to, sleeper);
       if (after.nearest < -kSink && after.nearest < before.nearest - creep) return true;
-      if (after.nearest < -kDeep && after.nearest < before.nearest) return true;
+      if (!sleeper.overlapAsleep) sleeper.overlapAsleep = std::min<btScalar>(before.nearest, 0);
+      if (after.nearest < *sleeper.overlapAsleep - kDeep && after.nearest < before.nearest) return true;
       for (const Touches::Touch& touch : before.touches) {
         if ((to(from.invXform(touch.point)) - touch.point).length() > brisk) return true;
         const bool bearsWeight =

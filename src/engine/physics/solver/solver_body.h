@@ -3,6 +3,7 @@
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/physics/simulation/collider_state.h"
@@ -26,6 +27,8 @@ class SolverBody : public btRigidBody {
   // Its velocities averaged over the last few steps, by which a body that twitches in place is told from one that goes
   // somewhere.
   btVector3 steadyVelocity{0, 0, 0}, steadySpin{0, 0, 0};
+  // While it sleeps: how deep in it, if at all, lay the first obstacle that was seen to move against it (negative).
+  std::optional<btScalar> overlapAsleep;
 
   SolverBody();
   ~SolverBody() override;
