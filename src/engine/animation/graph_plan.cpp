@@ -98,8 +98,11 @@ class Planner {
         if (source.from.empty() ? state != to : state == from) layer.states[state].transitions.push_back({to, &source});
       }
     }
+    const auto timed = [](const GraphPlan::Transition& way) { return way.source->exitTime.has_value(); };
+    const auto eventful = [](const GraphPlan::Clip& clip) { return !clip.events.empty(); };
     for (GraphPlan::State& state : layer.states) {
       std::ranges::stable_partition(state.transitions, [](const auto& way) { return way.source->from.empty(); });
+      state.settles = std::ranges::none_of(state.transitions, timed) && std::ranges::none_of(state.clips, eventful);
     }
   }
 

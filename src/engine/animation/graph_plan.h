@@ -46,6 +46,7 @@ struct GraphPlan {
     std::vector<Clip> clips{};              // none, one, or the points of a blend
     std::vector<Transition> transitions{};  // those from any state first
     int firstBehaviour = 0;                 // counted through the whole graph
+    bool settles = false;                   // it has no events and no exit times, so only parameters move it on
   };
   struct Layer {
     const AnimatorGraph::Layer* source;

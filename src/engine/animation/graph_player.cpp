@@ -144,12 +144,7 @@ void GraphPlayer::Advance(float seconds, AnimatorParameters& parameters) {
 void GraphPlayer::NoteIfSteady(Layer& layer, const AnimatorParameters& parameters) {
   const Playback& playback = layer.playbacks.front();
   const GraphPlan::State& state = *playback.state;
-  const auto timed = [](const GraphPlan::Transition& way) { return way.source->exitTime.has_value(); };
-  const auto eventful = [](const GraphPlan::Clip& clip) { return !clip.events.empty(); };
-  if (layer.playbacks.size() > 1 || playback.fade < 1 || playback.fresh ||
-      std::ranges::any_of(state.transitions, timed) || std::ranges::any_of(state.clips, eventful)) {
-    return;
-  }
+  if (layer.playbacks.size() > 1 || playback.fade < 1 || playback.fresh || !state.settles) return;
   layer.steadyAt = parameters.Revision();
   layer.steadyFactor = state.source->speedParameter.empty() ? 1 : parameters.Get(state.speedParameter);
   layer.steadyLength = playback.Length();

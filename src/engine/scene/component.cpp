@@ -23,7 +23,10 @@ RoutineHandle Component::Start(Routine routine) {
 
 void Component::PassOver(Callback phase) { Schedule::Current().PassOver(*this, phase); }
 
-void Component::BringBack(Callback phase) { Schedule::Current().BringBack(*this, phase); }
+void Component::BringBack(Callback phase) {
+  // Asked on every move of what watches its movement, so the usual answer is quick.
+  if (passedOverPhases >> static_cast<int>(phase) & 1) Schedule::Current().BringBack(*this, phase);
+}
 
 void Component::WatchMovement() {
   if (std::exchange(watchesMovement, true)) return;

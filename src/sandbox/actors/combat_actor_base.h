@@ -61,7 +61,7 @@ class CombatActorBase : public Component, public Flammable {
   Ref<InteractableGravyObject> interactableGravyObject;
 
   Ref<SceneObject> currentTarget;
-  bool isActive = false;  // awake
+  bool isActive = false;  // awake; Activate wakes it, and brings its frames back if it was left out of them
   bool isFighting = false;
   bool dead = false;
   bool virused = false;
