@@ -24,7 +24,10 @@ void IslandSolver::Solve(btDiscreteDynamicsWorld& solved) {
 
 void IslandSolver::processIsland(btCollisionObject** islandBodies, int bodyCount, btPersistentManifold** islandContacts,
                                  int contactCount, int) {
-  contacts.insert(contacts.end(), islandContacts, islandContacts + contactCount);
+  // A pair whose boxes overlap but that do not touch has nothing to solve, and its bodies may be of other islands.
+  for (btPersistentManifold* contact : std::span(islandContacts, contactCount)) {
+    if (contact->getNumContacts() > 0) contacts.push_back(contact);
+  }
   for (btCollisionObject* body : std::span(islandBodies, bodyCount)) {
     // Bullet wakes a sleeper that an awake body touches.
     static_cast<SolverBody*>(body)->Stir();

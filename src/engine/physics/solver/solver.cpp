@@ -178,7 +178,42 @@ class Solver::Bullet : Machinery, public btDiscreteDynamicsWorld {
     islands.Solve(*this);
   }
 
+  // Bodies are solved together, and sleep together, where they touch: boxes that merely overlap do not join them.
+  void calculateSimulationIslands() override {
+    btSimulationIslandManager& manager = *getSimulationIslandManager();
+    int index = 0;
+    for (btCollisionObject* object : CollisionObjects()) {
+      if (!object->isStaticOrKinematicObject()) object->setIslandTag(index++);
+      object->setCompanionId(-1);
+      object->setHitFraction(1);
+    }
+    manager.initUnionFind(index);
+    btUnionFind& unions = manager.getUnionFind();
+    btDispatcher& dispatcher = *getDispatcher();
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+      const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+      const btCollisionObject *first = manifold.getBody0(), *second = manifold.getBody1();
+      if (manifold.getNumContacts() > 0 && first->mergesSimulationIslands() && second->mergesSimulationIslands()) {
+        unions.unite(first->getIslandTag(), second->getIslandTag());
+      }
+    }
+    for (int i = 0; i < getNumConstraints(); ++i) {
+      const btTypedConstraint& joint = *getConstraint(i);
+      const btRigidBody &first = joint.getRigidBodyA(), &second = joint.getRigidBodyB();
+      if (joint.isEnabled() && !first.isStaticOrKinematicObject() && !second.isStaticOrKinematicObject()) {
+        unions.unite(first.getIslandTag(), second.getIslandTag());
+      }
+    }
+    manager.storeIslandActivationState(this);
+  }
+
  private:
+  std::span<btCollisionObject* const> CollisionObjects() {
+    btCollisionObjectArray& objects = getCollisionObjectArray();
+    if (objects.size() == 0) return {};
+    return {&objects[0], static_cast<size_t>(objects.size())};
+  }
+
   IslandSolver islands;
 };
 
