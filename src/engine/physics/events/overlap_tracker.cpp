@@ -23,9 +23,9 @@ void OverlapTracker::Collect(Registry& registry) {
   ++step;
   const uint32_t last = std::exchange(epoch, Epoch());
   before.swap(now);
-  // Nothing has changed anywhere, so every trigger would find what it found before.
+  // Nothing that any trigger could see has changed, so each would find what it found before.
   ChangeMap& changes = registry.index.changes;
-  isRepeat = epoch == last && changes.Latest() <= lastLook;
+  isRepeat = epoch == last && !changes.HasChanged(seen, lastLook);
   lastLook = changes.Now();
   if (isRepeat) {
     now.swap(before);
@@ -33,7 +33,14 @@ void OverlapTracker::Collect(Registry& registry) {
   }
   now.clear();
   fresh.clear();
+  seen = {};
+  renewals = 0;
   for (ColliderState* trigger : registry.triggers) CollectFor(*trigger, registry);
+  if (epoch == last && renewals == 0) {
+    isRepeat = true;
+    now.swap(before);
+    return changes.Tick();
+  }
   std::ranges::sort(fresh, {}, &Pair::key);
 
   // A trigger that has been renewed found all its pairs again. The others stand, and they are all still there: had
@@ -51,7 +58,10 @@ void OverlapTracker::Collect(Registry& registry) {
 void OverlapTracker::CollectFor(ColliderState& trigger, const Registry& registry) {
   if (!trigger.lookout) trigger.lookout = std::make_unique<Lookout>();
   Lookout& lookout = *trigger.lookout;
+  seen.bits |= LayerMask::Of(trigger.layer).bits;
   if (trigger.shape.form.kind == Kind::Nothing || trigger.shape.IsSurface()) {
+    // It finds nothing, as it did last time if it was blank then.
+    renewals += !std::exchange(lookout.isBlank, true);
     lookout.renewed = step;
     return;
   }
@@ -60,8 +70,11 @@ void OverlapTracker::CollectFor(ColliderState& trigger, const Registry& registry
   if (exception && (!exception->cluster || exception->family == trigger.family || layers.Has(exception->layer))) {
     exception = nullptr;
   }
+  seen.bits |= layers.bits | (exception ? LayerMask::Of(exception->layer).bits : 0);
   const bool isStill = lookout.renewed != 0 && IsQuiet(trigger, registry, layers, exception);
   if (isStill && lookout.epoch == epoch) return;
+  ++renewals;
+  lookout.isBlank = false;
   lookout.renewed = step;
   lookout.epoch = epoch;
   if (isStill && Recall(trigger)) return;

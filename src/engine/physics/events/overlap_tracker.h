@@ -48,7 +48,9 @@ class OverlapTracker {
   uint32_t step = 0;
   uint32_t epoch = 0;     // as of the latest Collect
   uint32_t lastLook = 0;  // the change map's time then
+  LayerMask seen;         // by the triggers then, on their own layers too
   bool isRepeat = false;  // the pairs are those of the step before
+  int renewals = 0;       // of triggers, in this step
 };
 
 }  // namespace engine::physics

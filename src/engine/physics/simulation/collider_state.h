@@ -65,6 +65,7 @@ struct Lookout {
   std::vector<Sighting> sightings;
   // Its pairs were last made in that step, when the world's listeners were as of that epoch.
   uint32_t renewed = 0, epoch = 0;
+  bool isBlank = false;  // its shape could meet nothing then
 };
 
 // The physics system's side of a Collider.
