@@ -34,20 +34,21 @@ void OverlapTracker::Collect(Registry& registry) {
   now.clear();
   fresh.clear();
   seen = {};
-  renewals = 0;
+  renewed.clear();
   for (ColliderState* trigger : registry.triggers) CollectFor(*trigger, registry);
-  if (epoch == last && renewals == 0) {
+  if (epoch == last && renewed.empty()) {
     isRepeat = true;
     now.swap(before);
     return changes.Tick();
   }
   std::ranges::sort(fresh, {}, &Pair::key);
+  std::ranges::sort(renewed);
 
   // A trigger that has been renewed found all its pairs again. The others stand, and they are all still there: had
   // anything left, the epoch would have changed, and every trigger would have been renewed.
   auto found = fresh.begin();
   for (const Pair& pair : before) {
-    if (epoch != last || pair.states[0]->lookout->renewed == step) continue;
+    if (epoch != last || std::ranges::binary_search(renewed, pair.sides[0].id)) continue;
     for (; found != fresh.end() && found->key < pair.key; ++found) now.push_back(*found);
     now.push_back(pair);
   }
@@ -61,8 +62,7 @@ void OverlapTracker::CollectFor(ColliderState& trigger, const Registry& registry
   seen.bits |= LayerMask::Of(trigger.layer).bits;
   if (trigger.shape.form.kind == Kind::Nothing || trigger.shape.IsSurface()) {
     // It finds nothing, as it did last time if it was blank then.
-    renewals += !std::exchange(lookout.isBlank, true);
-    lookout.renewed = step;
+    if (!std::exchange(lookout.isBlank, true)) renewed.push_back(trigger.id);
     return;
   }
   const LayerMask layers = registry.rules.LayersMeeting(trigger.layer) & ~trigger.disregarded;
@@ -71,11 +71,11 @@ void OverlapTracker::CollectFor(ColliderState& trigger, const Registry& registry
     exception = nullptr;
   }
   seen.bits |= layers.bits | (exception ? LayerMask::Of(exception->layer).bits : 0);
-  const bool isStill = lookout.renewed != 0 && IsQuiet(trigger, registry, layers, exception);
+  const bool isStill = !lookout.isNew && IsQuiet(trigger, registry, layers, exception);
   if (isStill && lookout.epoch == epoch) return;
-  ++renewals;
+  renewed.push_back(trigger.id);
   lookout.isBlank = false;
-  lookout.renewed = step;
+  lookout.isNew = false;
   lookout.epoch = epoch;
   if (isStill && Recall(trigger)) return;
 
