@@ -41,18 +41,21 @@ void OverlapTracker::Collect(Registry& registry) {
     now.swap(before);
     return changes.Tick();
   }
-  std::ranges::sort(fresh, {}, &Pair::key);
+  // Pairs are large, so only their keys are sorted.
+  order.clear();
+  for (uint32_t i = 0; i < fresh.size(); ++i) order.push_back({fresh[i].key, i});
+  std::ranges::sort(order);
   std::ranges::sort(renewed);
 
   // A trigger that has been renewed found all its pairs again. The others stand, and they are all still there: had
   // anything left, the epoch would have changed, and every trigger would have been renewed.
-  auto found = fresh.begin();
+  auto found = order.begin();
   for (const Pair& pair : before) {
     if (epoch != last || std::ranges::binary_search(renewed, pair.sides[0].id)) continue;
-    for (; found != fresh.end() && found->key < pair.key; ++found) now.push_back(*found);
+    for (; found != order.end() && found->first < pair.key; ++found) now.push_back(fresh[found->second]);
     now.push_back(pair);
   }
-  now.insert(now.end(), found, fresh.end());
+  for (; found != order.end(); ++found) now.push_back(fresh[found->second]);
   changes.Tick();
 }
 

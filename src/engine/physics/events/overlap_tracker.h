@@ -45,6 +45,7 @@ class OverlapTracker {
 
   const Registry* registry = nullptr;
   std::vector<Pair> before, now, fresh;
+  std::vector<std::pair<uint64_t, uint32_t>> order;  // of the fresh ones, by key
   uint32_t step = 0;
   uint32_t epoch = 0;             // as of the latest Collect
   uint32_t lastLook = 0;          // the change map's time then
