@@ -155,8 +155,8 @@ TEST_F(PhysicsEventTest, AStillPairIsToldToWhoeverHearsItNow) {
   EXPECT_EQ(recruiter.recruit->overlapStays - recruited, late.overlapStays);
 }
 
-// Where nothing moves at all, a trigger that is told to disregard a layer still looks again.
-TEST_F(PhysicsEventTest, AStillTriggerSeesWhatItIsToldToDisregard) {
+// Where nothing else changes, a trigger still looks again when it is told to disregard a layer, or moves.
+TEST_F(PhysicsEventTest, WhereNothingElseChangesATriggerStillSeesItsOwnChanges) {
   constexpr int kOtherLayer = 5;
   Body& body = Crate(kZero, {.kinematic = true});
   Collider& trigger = body.Object().AddChild("Feeler").Add<SphereCollider>(2).SetTrigger();
@@ -172,6 +172,16 @@ TEST_F(PhysicsEventTest, AStillTriggerSeesWhatItIsToldToDisregard) {
   physics::Disregard(trigger, {}, nullptr);
   RunFor(0.1);
   EXPECT_THAT(witness.entered, SizeIs(2));
+
+  // It moves on a layer that it does not meet.
+  constexpr int kOwnLayer = 6;
+  trigger.Object().SetLayer(kOwnLayer);
+  physics::SetLayersCollide(kOwnLayer, kOwnLayer, false);
+  RunFor(0.1);
+  ASSERT_THAT(witness.left, SizeIs(1));
+  trigger.Object().MoveBy(kDown * 10.f);
+  RunFor(0.1);
+  EXPECT_THAT(witness.left, SizeIs(2));
 }
 
 TEST_F(PhysicsEventTest, SwitchingAColliderBeginsItsOverlapsAgainButRescalingDoesNot) {

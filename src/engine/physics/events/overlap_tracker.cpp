@@ -23,9 +23,9 @@ void OverlapTracker::Collect(Registry& registry) {
   ++step;
   const uint32_t last = std::exchange(epoch, Epoch());
   before.swap(now);
-  // Nothing has changed anywhere, so every trigger would find what it found before.
+  // Nothing that any trigger could see has changed, so each would find what it found before.
   ChangeMap& changes = registry.index.changes;
-  isRepeat = epoch == last && changes.Latest() <= lastLook;
+  isRepeat = epoch == last && !changes.HasChanged(seen, lastLook);
   lastLook = changes.Now();
   if (isRepeat) {
     now.swap(before);
@@ -33,26 +33,39 @@ void OverlapTracker::Collect(Registry& registry) {
   }
   now.clear();
   fresh.clear();
+  seen = {};
+  renewed.clear();
   for (ColliderState* trigger : registry.triggers) CollectFor(*trigger, registry);
-  std::ranges::sort(fresh, {}, &Pair::key);
+  if (epoch == last && renewed.empty()) {
+    isRepeat = true;
+    now.swap(before);
+    return changes.Tick();
+  }
+  // Pairs are large, so only their keys are sorted.
+  order.clear();
+  for (uint32_t i = 0; i < fresh.size(); ++i) order.push_back({fresh[i].key, i});
+  std::ranges::sort(order);
+  std::ranges::sort(renewed);
 
   // A trigger that has been renewed found all its pairs again. The others stand, and they are all still there: had
   // anything left, the epoch would have changed, and every trigger would have been renewed.
-  auto found = fresh.begin();
+  auto found = order.begin();
   for (const Pair& pair : before) {
-    if (epoch != last || pair.states[0]->lookout->renewed == step) continue;
-    for (; found != fresh.end() && found->key < pair.key; ++found) now.push_back(*found);
+    if (epoch != last || std::ranges::binary_search(renewed, pair.sides[0].id)) continue;
+    for (; found != order.end() && found->first < pair.key; ++found) now.push_back(fresh[found->second]);
     now.push_back(pair);
   }
-  now.insert(now.end(), found, fresh.end());
+  for (; found != order.end(); ++found) now.push_back(fresh[found->second]);
   changes.Tick();
 }
 
 void OverlapTracker::CollectFor(ColliderState& trigger, const Registry& registry) {
   if (!trigger.lookout) trigger.lookout = std::make_unique<Lookout>();
   Lookout& lookout = *trigger.lookout;
+  seen.bits |= LayerMask::Of(trigger.layer).bits;
   if (trigger.shape.form.kind == Kind::Nothing || trigger.shape.IsSurface()) {
-    lookout.renewed = step;
+    // It finds nothing, as it did last time if it was blank then.
+    if (!std::exchange(lookout.isBlank, true)) renewed.push_back(trigger.id);
     return;
   }
   const LayerMask layers = registry.rules.LayersMeeting(trigger.layer) & ~trigger.disregarded;
@@ -60,9 +73,12 @@ void OverlapTracker::CollectFor(ColliderState& trigger, const Registry& registry
   if (exception && (!exception->cluster || exception->family == trigger.family || layers.Has(exception->layer))) {
     exception = nullptr;
   }
-  const bool isStill = lookout.renewed != 0 && IsQuiet(trigger, registry, layers, exception);
+  seen.bits |= layers.bits | (exception ? LayerMask::Of(exception->layer).bits : 0);
+  const bool isStill = !lookout.isNew && IsQuiet(trigger, registry, layers, exception);
   if (isStill && lookout.epoch == epoch) return;
-  lookout.renewed = step;
+  renewed.push_back(trigger.id);
+  lookout.isBlank = false;
+  lookout.isNew = false;
   lookout.epoch = epoch;
   if (isStill && Recall(trigger)) return;
 

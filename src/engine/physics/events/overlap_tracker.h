@@ -45,10 +45,13 @@ class OverlapTracker {
 
   const Registry* registry = nullptr;
   std::vector<Pair> before, now, fresh;
+  std::vector<std::pair<uint64_t, uint32_t>> order;  // of the fresh ones, by key
   uint32_t step = 0;
-  uint32_t epoch = 0;     // as of the latest Collect
-  uint32_t lastLook = 0;  // the change map's time then
-  bool isRepeat = false;  // the pairs are those of the step before
+  uint32_t epoch = 0;             // as of the latest Collect
+  uint32_t lastLook = 0;          // the change map's time then
+  LayerMask seen;                 // by the triggers then, on their own layers too
+  bool isRepeat = false;          // the pairs are those of the step before
+  std::vector<uint32_t> renewed;  // the triggers that have looked again in this step
 };
 
 }  // namespace engine::physics

@@ -23,15 +23,23 @@ bool ChangeMap::Span::IsWide() const { return x1 - x0 >= kWidest || z1 - z0 >= k
 
 void ChangeMap::Note(const Box& box, uint32_t layers) {
   if (!layers) return;
-  latest = now;
   const Span span = Span::Of(box);
   const auto stamp = [&](Times& times) {
     for (uint32_t bits = layers; bits; bits &= bits - 1) times[std::countr_zero(bits)] = now;
   };
+  stamp(latest);
   if (span.IsWide()) return stamp(wide);
   for (int64_t x = span.x0; x <= span.x1; ++x) {
     for (int64_t z = span.z0; z <= span.z1; ++z) stamp(columns[SlotOf(x, z)]);
   }
+}
+
+bool ChangeMap::HasChanged(LayerMask layers, uint32_t since) const {
+  if (everything > since) return true;
+  for (uint32_t bits = layers.bits; bits; bits &= bits - 1) {
+    if (latest[std::countr_zero(bits)] > since) return true;
+  }
+  return false;
 }
 
 bool ChangeMap::HasChanged(const Box& box, LayerMask layers, uint32_t since) const {

@@ -19,10 +19,10 @@ class ChangeMap {
 
   void Note(const Box& box, uint32_t layers);
   // Anything may have changed.
-  void NoteEverywhere() { everything = latest = now; }
+  void NoteEverywhere() { everything = now; }
   bool HasChanged(const Box& box, LayerMask layers, uint32_t since) const;
-  // When anything was last noted anywhere.
-  uint32_t Latest() const { return latest; }
+  // Whether anything on those layers has changed anywhere.
+  bool HasChanged(LayerMask layers, uint32_t since) const;
 
  private:
   using Times = std::array<uint32_t, kLayerCount>;
@@ -42,9 +42,9 @@ class ChangeMap {
   }
 
   std::vector<Times> columns = std::vector<Times>(kSlots);
-  Times wide{};  // changes to boxes too large for columns
+  Times wide{};    // changes to boxes too large for columns
+  Times latest{};  // anywhere
   uint32_t everything = 0;
-  uint32_t latest = 0;
   uint32_t now = 1;
 };
 

@@ -63,8 +63,10 @@ struct Lookout {
   LayerMask layers;
   const ColliderState* exception = nullptr;  // to those layers
   std::vector<Sighting> sightings;
-  // Its pairs were last made in that step, when the world's listeners were as of that epoch.
-  uint32_t renewed = 0, epoch = 0;
+  // Its pairs were last made when the world's listeners were as of that epoch.
+  uint32_t epoch = 0;
+  bool isNew = true;
+  bool isBlank = false;  // its shape could meet nothing then
 };
 
 // The physics system's side of a Collider.
