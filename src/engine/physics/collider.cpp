@@ -35,6 +35,8 @@ Collider& Collider::SetTrigger(bool trigger) {
 Collider& Collider::SetSurface(Surface surface) {
   if (IsFinite(surface.friction) && IsFinite(surface.bounce)) {
     state->surface = {std::max(surface.friction, 0.f), Clamp01(surface.bounce)};
+    if (state->body) state->body->rigid.NoteSurface(*state);
+    if (state->obstacle) state->obstacle->NoteSurface(*state);
   } else {
     log::Error("{}: refused a surface that is not finite", Describe());
   }

@@ -73,7 +73,9 @@ void Transform::LookAt(Vec3 point, Vec3 up) {
 }
 
 Vec3 Transform::VectorToLocal(Vec3 vector) const {
-  return Ratio(Inverse(localRotation) * (parent ? parent->VectorToLocal(vector) : vector), localScale);
+  const Vec3 turned = Inverse(localRotation) * (parent ? parent->VectorToLocal(vector) : vector);
+  // Most objects are not scaled, and a division by one would change nothing.
+  return localScale == kOne ? turned : Ratio(turned, localScale);
 }
 
 // Whatever lies under a stale transform is stale too, so a second change costs nothing.

@@ -261,6 +261,22 @@ TEST_F(BodyTest, SurfacesDecideSlidingAndBouncing) {
   EXPECT_NEAR(slider.Position().x, 36 / (2 * 0.3 * 9.81), 0.3);
 }
 
+TEST_F(BodyTest, ASurfaceChangedWhileItLiesTakesEffect) {
+  BoxCollider& floor = Floor();
+  Body& plain = Crate({0, 0.5f, 0});
+  Body& lidded = Crate({0, 0.5f, 5});
+  lidded.Object().AddChild("Lid", kUp * 0.75f).Add<BoxCollider>(Vec3(1, 0.5f, 1));
+  RunFor(1);
+  floor.SetSurface({.friction = 0});
+  for (Body* crate : {&plain, &lidded}) {
+    for (const Ref<Collider> part : crate->Object().GetAllInChildren<Collider>()) part->SetSurface({.friction = 0});
+    crate->SetVelocity(kRight * 6.f);
+  }
+  RunFor(1);
+  EXPECT_NEAR(plain.Position().x, 6, 0.2);
+  EXPECT_NEAR(lidded.Position().x, 6, 0.2);
+}
+
 TEST_F(BodyTest, FastBulletsAllHitAThinWallAndALimb) {
   constexpr int kBulletLayer = 11;
   physics::SetLayersCollide(kBulletLayer, kBulletLayer, false);

@@ -48,13 +48,22 @@ uint8_t ContactTracker::WantedBy(ColliderState& collider) {
   return interest.phases;
 }
 
+uint8_t ContactTracker::WantedBy(const SolverBody& side) {
+  Interest& interest = side.contactInterest;
+  if (interest.step != step) interest = {step, WantedBy(side.ColliderAt(0))};
+  return interest.phases;
+}
+
 void ContactTracker::FindTouches(const Solver& solver) {
   const std::span manifolds = solver.Manifolds();
   sources.clear();
   for (int i = 0; i < Count(manifolds); ++i) {
-    if (manifolds[i]->getNumContacts() == 0) continue;
-    const auto [a, b] = CollidersAt(*manifolds[i], 0);
-    if (WantedBy(*a) | WantedBy(*b)) sources.push_back({PairKey(SideId(*a), SideId(*b)), i, SideId(*a) > SideId(*b)});
+    const btPersistentManifold& manifold = *manifolds[i];
+    if (manifold.getNumContacts() == 0) continue;
+    // The solver's bodies are at hand, and their colliders need only be looked at where somebody listens.
+    if (!(WantedBy(SolverBody::Of(manifold.getBody0())) | WantedBy(SolverBody::Of(manifold.getBody1())))) continue;
+    const auto [a, b] = CollidersAt(manifold, 0);
+    sources.push_back({PairKey(SideId(*a), SideId(*b)), i, SideId(*a) > SideId(*b)});
   }
   std::ranges::sort(sources);
 

@@ -50,15 +50,20 @@ void FaceUpwards(btManifoldPoint& point, const btCollisionObjectWrapper& ground)
   point.m_localPointB = ground.getCollisionObject()->getWorldTransform().invXform(point.m_positionWorldOnB);
 }
 
+Surface SurfaceAt(const btCollisionObjectWrapper& side, int child) {
+  const btCollisionObject& object = *side.getCollisionObject();
+  if (object.getCollisionShape()->isCompound()) return SolverBody::Of(&object).ColliderAt(child).surface;
+  return {static_cast<float>(object.getFriction()), static_cast<float>(object.getRestitution())};
+}
+
 // A surface is always the second of a pair.
 bool FinishContact(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int childA,
                    const btCollisionObjectWrapper* b, int partB, int childB) {
-  const ColliderState& first = SolverBody::Of(a->getCollisionObject()).ColliderAt(childA);
-  const ColliderState& second = SolverBody::Of(b->getCollisionObject()).ColliderAt(childB);
-  point.m_combinedFriction = (first.surface.friction + second.surface.friction) / 2;
-  point.m_combinedRestitution = (first.surface.bounce + second.surface.bounce) / 2;
+  const Surface first = SurfaceAt(*a, childA), second = SurfaceAt(*b, childB);
+  point.m_combinedFriction = (first.friction + second.friction) / 2;
+  point.m_combinedRestitution = (first.bounce + second.bounce) / 2;
   if (b->getCollisionShape()->getShapeType() != TRIANGLE_SHAPE_PROXYTYPE) return true;
-  if (second.shape.form.kind == Kind::Terrain) {
+  if (SolverBody::Of(b->getCollisionObject()).ColliderAt(childB).shape.form.kind == Kind::Terrain) {
     FaceUpwards(point, *b);
   } else {
     btAdjustInternalEdgeContacts(point, b, a, partB, childB);

@@ -84,10 +84,19 @@ void SolverBody::Assemble(std::vector<Part> newParts) {
     if (form.kind == Kind::Mesh) mesh = form.mesh;
   }
   if (parts.empty()) return setCollisionShape(&NoShape());
-  if (parts.size() == 1 && IsCentred(parts.front().pose)) return setCollisionShape(shapes.front().get());
+  if (parts.size() == 1 && IsCentred(parts.front().pose)) {
+    NoteSurface(*parts.front().collider);
+    return setCollisionShape(shapes.front().get());
+  }
   compound = std::make_unique<btCompoundShape>();
   for (size_t i = 0; i < parts.size(); ++i) compound->addChildShape(Precise(parts[i].pose), shapes[i].get());
   setCollisionShape(compound.get());
+}
+
+void SolverBody::NoteSurface(const ColliderState& collider) {
+  if (parts.size() != 1 || parts.front().collider != &collider) return;
+  setFriction(collider.surface.friction);
+  setRestitution(collider.surface.bounce);
 }
 
 bool SolverBody::MovePart(int index, const Pose& pose) {

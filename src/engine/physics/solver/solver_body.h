@@ -29,6 +29,8 @@ class SolverBody : public btRigidBody {
   btVector3 steadyVelocity{0, 0, 0}, steadySpin{0, 0, 0};
   // While it sleeps: how deep in it, if at all, lay the first obstacle that was seen to move against it (negative).
   std::optional<btScalar> overlapAsleep;
+  // Which contact callbacks the object that its contacts are told to wants, as of one step.
+  mutable Interest contactInterest;
 
   SolverBody();
   ~SolverBody() override;
@@ -42,6 +44,9 @@ class SolverBody : public btRigidBody {
 
   // Only while it is out of the solver.
   void Assemble(std::vector<Part> parts);
+  // A body of one part holds that part's surface itself, where contacts find it at hand; one of several parts reads
+  // the surfaces of its colliders.
+  void NoteSurface(const ColliderState& collider);
   // False if it has to be assembled again for that.
   bool MovePart(int index, const Pose& pose);
   void SetRole(Role role);
