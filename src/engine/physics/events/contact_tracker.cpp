@@ -32,6 +32,10 @@ btVector3 SideVelocity(const ColliderState& collider) {
   return collider.body ? collider.body->velocityBefore : Splat(0);
 }
 bool IsAwake(const ColliderState& collider) { return collider.body && collider.body->IsAwake(); }
+bool IsHeard(const btCollisionObject* side) {
+  const SceneObject* receiver = SolverBody::Of(side).Receiver();
+  return receiver && WantedPhases(*receiver, Callback::ContactBegins);
+}
 
 }  // namespace
 
@@ -48,12 +52,6 @@ uint8_t ContactTracker::WantedBy(ColliderState& collider) {
   return interest.phases;
 }
 
-uint8_t ContactTracker::WantedBy(const SolverBody& side) {
-  Interest& interest = side.contactInterest;
-  if (interest.step != step) interest = {step, WantedBy(side.ColliderAt(0))};
-  return interest.phases;
-}
-
 void ContactTracker::FindTouches(const Solver& solver) {
   const std::span manifolds = solver.Manifolds();
   sources.clear();
@@ -61,7 +59,7 @@ void ContactTracker::FindTouches(const Solver& solver) {
     const btPersistentManifold& manifold = *manifolds[i];
     if (manifold.getNumContacts() == 0) continue;
     // The solver's bodies are at hand, and their colliders need only be looked at where somebody listens.
-    if (!(WantedBy(SolverBody::Of(manifold.getBody0())) | WantedBy(SolverBody::Of(manifold.getBody1())))) continue;
+    if (!IsHeard(manifold.getBody0()) && !IsHeard(manifold.getBody1())) continue;
     const auto [a, b] = CollidersAt(manifold, 0);
     sources.push_back({PairKey(SideId(*a), SideId(*b)), i, SideId(*a) > SideId(*b)});
   }

@@ -35,8 +35,6 @@ class ContactTracker {
   };
 
   uint8_t WantedBy(ColliderState& collider);
-  // The same for all that the solver's body stands for, which is one side of every pair that it is in.
-  uint8_t WantedBy(const SolverBody& side);
   void FindTouches(const Solver& solver);
   void Announce(const Touch& touch, Phase phase, const Solver& solver);
   void Measure(Contact& contact, uint64_t key, int side, const Solver& solver) const;

@@ -1,5 +1,7 @@
 #include "engine/physics/simulation/simulation.h"
 
+#include <ranges>
+
 #include "engine/physics/physics.h"
 #include "engine/physics/solver/tunnelling.h"
 #include "engine/scene/world.h"
@@ -83,9 +85,7 @@ void Simulation::Step() {
   wheels.FeelGround();
   Accelerate(seconds);
   wheels.Drive(seconds, Length(Gravity()));
-  for (BodyState* body : awake) {
-    if (body->settings.continuous) CloseInOnTarget(*body, seconds, registry);
-  }
+  for (BodyState* body : continuous) CloseInOnTarget(*body, seconds, registry);
   registry.obstacles.Update(seconds);
 
   if (std::ranges::any_of(registry.movers, &BodyState::IsAwake)) {
@@ -107,24 +107,32 @@ void Simulation::Step() {
 
 void Simulation::Accelerate(btScalar seconds) {
   registry.Rouse();
-  awake.clear();
+  continuous.clear();
   for (BodyState* body : registry.movers) {
     body->track.previous = body->track.current;
     if (body->IsDynamic() && (body->targetPosition || body->targetRotation)) {
       registry.solver.Teleport(body->rigid, body->FrameAt(body->TakeTarget()));
       body->rigid.Wake();
     }
-    if (body->IsAwake()) awake.push_back(body);
+    if (body->IsAwake() && body->settings.continuous) continuous.push_back(body);
     if (body->IsAwake() || !body->IsDynamic()) body->Accelerate(seconds, Precise(Gravity()));
   }
 }
 
+// Each awake body also counts towards its island's calm, while it is at hand.
 void Simulation::Advance(btScalar seconds) {
   awake.clear();
+  islands.clear();
   for (BodyState* body : registry.movers) {
     if (body->IsAwake()) {
       awake.push_back(body);
       body->ArriveAt(StoppedByScenery(*body, body->Advanced(seconds), registry));
+      if (islands.empty()) islands.assign(registry.solver.IslandLimit(), {});
+      Island& island = islands[body->rigid.getIslandTag()];
+      const btScalar speedSquared = SteadySpeedSquared(body->rigid, body->size, seconds);
+      ++island.bodies;
+      island.speedSquares += speedSquared > kRestlessSpeed * kRestlessSpeed ? BT_LARGE_FLOAT : speedSquared;
+      island.calmSeconds = std::min(island.calmSeconds, body->rigid.getDeactivationTime());
     } else if (body->targetPosition || body->targetRotation) {
       body->track.current = body->TakeTarget();
       body->rigid.setCenterOfMassTransform(body->FrameAt(body->track.current));
@@ -133,15 +141,6 @@ void Simulation::Advance(btScalar seconds) {
 }
 
 void Simulation::LetCalmIslandsSleep(btScalar seconds) {
-  if (awake.empty()) return;
-  islands.assign(registry.solver.IslandLimit(), {});
-  for (BodyState* body : awake) {
-    Island& island = islands[body->rigid.getIslandTag()];
-    const btScalar speedSquared = SteadySpeedSquared(body->rigid, body->size, seconds);
-    ++island.bodies;
-    island.speedSquares += speedSquared > kRestlessSpeed * kRestlessSpeed ? BT_LARGE_FLOAT : speedSquared;
-    island.calmSeconds = std::min(island.calmSeconds, body->rigid.getDeactivationTime());
-  }
   for (BodyState* body : awake) {
     const Island& island = islands[body->rigid.getIslandTag()];
     const bool calm = island.speedSquares < island.bodies * kCalmSpeed * kCalmSpeed;
@@ -161,15 +160,22 @@ void Simulation::ShowStep() {
   // Bodies that have woken in this step come last, and a parent shown after its child would move it again.
   registry.SortMovers();
   registry.showingSteps = true;
+  leaving.clear();
   for (BodyState* body : registry.movers) {
     body->track.Show(*body->object, 1);
-    anyInterpolated |= body->settings.interpolated && (body->IsAwake() || body->IsDriven());
+    const bool moves = body->IsAwake() || body->IsDriven();
+    anyInterpolated |= body->settings.interpolated && moves;
+    if (!moves && (!body->IsDynamic() || (!body->targetPosition && !body->targetRotation))) leaving.push_back(body);
   }
   registry.showingSteps = false;
-  registry.movers.Weed([&](BodyState& body) {
-    if (!body.IsDynamic() && !body.IsDriven()) registry.RemoveMover(body);
-    if (body.IsAsleep() && !body.targetPosition && !body.targetRotation) registry.Rest(body);
-  });
+  // The last first, as a seat that is given up goes to the last.
+  for (BodyState* body : std::views::reverse(leaving)) {
+    if (body->IsDynamic()) {
+      registry.Rest(*body);
+    } else {
+      registry.RemoveMover(*body);
+    }
+  }
   for (Rig& rig : rigs) {
     rig.track.Follow(*rig.object, PoseTrack::History::Keep);
     rig.track.previous = std::exchange(rig.afterLastStep, rig.track.current);

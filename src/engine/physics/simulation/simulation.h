@@ -47,7 +47,7 @@ class Simulation {
   ContactTracker contacts;
   OverlapTracker overlaps;
   std::vector<Rig> rigs;
-  std::vector<BodyState*> awake;
+  std::vector<BodyState*> awake, continuous, leaving;
   std::vector<Island> islands;
   bool isMidFrame = false;  // between a frame's first step and its interpolation
   bool anyInterpolated = false;

@@ -3,6 +3,7 @@
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 #include <btBulletCollisionCommon.h>
 
+#include "engine/physics/simulation/body_state.h"
 #include "engine/physics/terrain.h"
 
 namespace engine::physics {
@@ -83,6 +84,8 @@ void SolverBody::Assemble(std::vector<Part> newParts) {
     shapes.back()->setUserPointer(part.collider);
     if (form.kind == Kind::Mesh) mesh = form.mesh;
   }
+  const ColliderState* first = parts.empty() ? nullptr : parts.front().collider;
+  setUserPointer(first ? (first->body ? first->body->object : first->object) : nullptr);
   if (parts.empty()) return setCollisionShape(&NoShape());
   if (parts.size() == 1 && IsCentred(parts.front().pose)) {
     NoteSurface(*parts.front().collider);

@@ -29,8 +29,6 @@ class SolverBody : public btRigidBody {
   btVector3 steadyVelocity{0, 0, 0}, steadySpin{0, 0, 0};
   // While it sleeps: how deep in it, if at all, lay the first obstacle that was seen to move against it (negative).
   std::optional<btScalar> overlapAsleep;
-  // Which contact callbacks the object that its contacts are told to wants, as of one step.
-  mutable Interest contactInterest;
 
   SolverBody();
   ~SolverBody() override;
@@ -39,6 +37,8 @@ class SolverBody : public btRigidBody {
 
   bool IsInSolver() const { return getBroadphaseHandle() != nullptr; }
   const std::vector<Part>& Parts() const { return parts; }
+  // Whom its contacts are told to: its body's object, or that of its one collider. Kept where the solver looks.
+  SceneObject* Receiver() const { return static_cast<SceneObject*>(getUserPointer()); }
   // `child` is what a contact point says, and means nothing if there is only one part.
   ColliderState& ColliderAt(int child) const { return *parts[HasIndex(parts, child) ? child : 0].collider; }
 
