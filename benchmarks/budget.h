@@ -4,9 +4,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/scene/world.h"
 
 // Costs are quoted in yardsticks (Y): the time of one step of 100 ragdolls in bare Bullet, measured in the same run.
@@ -23,8 +25,8 @@ class BareScene {
   virtual ~BareScene() = default;
   virtual void Step() = 0;  // of 0.02 s
 };
-// The scene of the yardstick.
-std::unique_ptr<BareScene> BareRagdolls();
+// The scene of the yardstick, on a plane; or on a box of that size whose top is at height 0, as the engine's rows are.
+std::unique_ptr<BareScene> BareRagdolls(std::optional<engine::Vec3> floorSize = {});
 double RawRagdollStepMilliseconds();
 
 double Milliseconds(const std::function<void()>& work);

@@ -133,7 +133,11 @@ BUDGET("Boxes/engine", state) { ReportOverhead(state, "1,000 awake boxes, a step
 
 BUDGET("Ragdolls/raw", state) { state.counters["ms a step"] = budget::RawRagdollStepMilliseconds(); }
 
-BUDGET("Ragdolls/engine", state) { ReportOverhead(state, "100 ragdolls, a step", budget::BareRagdolls, AddRagdolls); }
+// On the engine's floor: a capsule meets a plane far more cheaply than a box, and the row weighs the engine, not the
+// floor.
+std::unique_ptr<budget::BareScene> BareRagdollsOnTheFloor() { return budget::BareRagdolls(kFloorSize); }
+
+BUDGET("Ragdolls/engine", state) { ReportOverhead(state, "100 ragdolls, a step", BareRagdollsOnTheFloor, AddRagdolls); }
 
 BUDGET("Boxes/asleep", state) {
   World world;

@@ -2,6 +2,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <deque>
+#include <optional>
 
 #include "benchmarks/budget.h"
 #include "tests/support/dummy.h"
@@ -18,9 +19,15 @@ btTransform At(const btVector3& position) { return btTransform(btQuaternion::get
 
 class Ragdolls : public BareScene {
  public:
-  Ragdolls() {
+  explicit Ragdolls(std::optional<engine::Vec3> floorSize) {
     world.setGravity({0, -9.81, 0});
-    world.addRigidBody(&bodies.emplace_back(0, nullptr, &plane));
+    if (floorSize) {
+      box.emplace(btVector3(floorSize->x, floorSize->y, floorSize->z) / 2);
+      world.addRigidBody(&bodies.emplace_back(0, nullptr, &*box));
+      bodies.back().setWorldTransform(At({0, -floorSize->y / 2, 0}));
+    } else {
+      world.addRigidBody(&bodies.emplace_back(0, nullptr, &plane));
+    }
     for (const Limb& limb : kLimbs) shapes.emplace_back(limb.radius, limb.length);
     for (int doll = 0; doll < 100; ++doll) AddDoll(btVector3(doll % 10 * 2, 2, doll / 10 * 2), doll);
   }
@@ -54,6 +61,7 @@ class Ragdolls : public BareScene {
   }
 
   btStaticPlaneShape plane{{0, 1, 0}, 0};
+  std::optional<btBoxShape> box;
   std::deque<btCapsuleShape> shapes;
   std::deque<btRigidBody> bodies;
   std::deque<btGeneric6DofSpring2Constraint> joints;
@@ -66,7 +74,9 @@ class Ragdolls : public BareScene {
 
 }  // namespace
 
-std::unique_ptr<BareScene> BareRagdolls() { return std::make_unique<Ragdolls>(); }
+std::unique_ptr<BareScene> BareRagdolls(std::optional<engine::Vec3> floorSize) {
+  return std::make_unique<Ragdolls>(floorSize);
+}
 
 double RawRagdollStepMilliseconds() {
   const std::unique_ptr<BareScene> scene = BareRagdolls();
