@@ -143,7 +143,7 @@ TEST_F(BodyTest, ASleeperBearsWhatIsSetOnItAndWakesForWhatWouldShoveIt) {
       {"a parcel set on it", 1, 0.01f, false},
       {"a parcel dropped on it", 1, 0.5f, false},
       {"a crate as heavy set on it", 20, 0.01f, true},
-      {"a parcel dropped from high above", 1, 4, true},
+      {"a parcel dropped from high above", 1, 10, true},
   };
   Floor();
   float x = 0;

@@ -144,7 +144,7 @@ class Touches : public btManifoldResult {
 
 // A sleeper that an awake body merely leans on, or brushes against, would hardly stir. It sleeps on, and bears that
 // body up as firmly as the ground does; a push that would set it moving faster than this wakes it.
-constexpr btScalar kJostle = 0.25;  // m/s
+constexpr btScalar kJostle = 0.5;  // m/s
 
 bool IsSleeper(const btCollisionObject& object) { return !object.isStaticOrKinematicObject() && !object.isActive(); }
 
