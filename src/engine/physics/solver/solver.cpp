@@ -295,7 +295,8 @@ class Solver::Bullet : Machinery, public btDiscreteDynamicsWorld {
     sleeper.setCompanionId(-2);
   }
 
-  // What pressed harder on a sleeper than its weight could bear wakes it for the next step.
+  // A sleeper that had to push back as hard as a shove wakes for the next step, as a car that creeps into it would have
+  // it.
   void LetGoOfLeanedOn() {
     for (const Held& sleeper : held) {
       sleeper.body->setMassProps(1 / sleeper.inverseMass, Splat(0));
