@@ -43,11 +43,13 @@ physics::JointDials HingeJoint::Dials() const {
 }
 
 JointFreedoms RagdollJoint::Freedoms() const {
-  return {.secondaryAxis = swingAxis, .angular = {{{lowTwist, highTwist}, {-swing1, swing1}, {-swing2, swing2}}}};
+  return {.secondaryAxis = swingAxis,
+          .angular = {{{lowTwist, highTwist}, {-swing1, swing1}, {-swing2, swing2}}},
+          .friction = friction};
 }
 
 physics::JointDials RagdollJoint::Dials() const {
-  return {swingAxis.x, swingAxis.y, swingAxis.z, lowTwist, highTwist, swing1, swing2};
+  return {swingAxis.x, swingAxis.y, swingAxis.z, lowTwist, highTwist, swing1, swing2, friction};
 }
 
 JointFreedoms SixAxisJoint::Freedoms() const {

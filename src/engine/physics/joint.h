@@ -79,6 +79,8 @@ class RagdollJoint : public Joint {
   Vec3 swingAxis = kUp;
   float lowTwist = -20, highTwist = 70;
   float swing1 = 40, swing2 = 40;
+  // N·m: a limp limb's resistance to turning, so that it stops swinging soon but still falls where gravity takes it.
+  float friction = 0;
 
  private:
   physics::JointFreedoms Freedoms() const override;

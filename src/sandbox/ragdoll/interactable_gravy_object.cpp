@@ -29,6 +29,7 @@ Ref<Body> InteractableGravyObject::Grab() {
   if (!characterController) characterController = Get<CharacterController>();
   if (characterController) characterController->SetEnabled(false);
   holded = true;
+  if (wdRagdoll) wdRagdoll->SetHeld(true);
   if (agent) agent->SetEnabled(false);
   SetConvex(true);
   return rb;
@@ -36,6 +37,7 @@ Ref<Body> InteractableGravyObject::Grab() {
 
 void InteractableGravyObject::Release() {
   holded = false;
+  if (wdRagdoll) wdRagdoll->SetHeld(false);
   if (!characterController || IsLimp()) return;
   const Ref<CombatActorBase> actor = Get<CombatActorBase>();
   if (!actor || !actor->dead) characterController->SetEnabled(true);

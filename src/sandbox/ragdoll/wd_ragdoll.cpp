@@ -10,7 +10,11 @@ constexpr float kBlendTime = 0.5f;      // seconds
 constexpr float kJointEaseTime = 0.3f;  // seconds
 constexpr float kWideOpen = 177;        // degrees
 constexpr float kRestingSpeed = 0.1f;   // m/s
-constexpr float kTumblingFall = -10;    // m/s
+// Its joints rub once its hips have fallen and are this slow again: as it falls it flails freely, and once down its
+// limbs soon come to rest. Hips that have not started to fall by the time it takes to topple are already down.
+constexpr float kLyingSpeed = 0.3f;   // m/s
+constexpr float kToppleTime = 0.5f;   // seconds
+constexpr float kTumblingFall = -10;  // m/s
 constexpr float kExtraMoveScale = 0.01f;
 constexpr float kSameRotationDot = 0.999999f;
 
@@ -45,7 +49,8 @@ void WdRagdoll::FindParts() {
   for (const Ref<Body> body : GetAllInChildren<Body>()) {
     if (&body->Object() == &Object()) continue;
     const Ref<RagdollJoint> joint = body->Get<RagdollJoint>();
-    _rigids.push_back({body, joint, joint ? joint->connectedAnchor : kZero});
+    _rigids.push_back({body, joint, joint ? joint->connectedAnchor : kZero, joint ? joint->friction : 0});
+    if (joint) joint->friction = 0;
   }
   for (const Ref<SceneObject> part : Object().Tree()) _transforms.push_back({.Transform = part});
 }
@@ -56,6 +61,7 @@ void WdRagdoll::RagdollIn() {
   ActivateRagdollParts(true);
   _anim->SetEnabled(false);
   _state = RagdollState::Ragdolled;
+  SetHeld(_held);
   const Vec3 velocity = _wdRagdollCharacter->CharacterVelocity();
   for (const RigidComponent& part : _rigids) part.RigidBody->SetVelocity(velocity);
 }
@@ -72,6 +78,26 @@ void WdRagdoll::SetIsRagdolled(bool ragdolled) {
   } else {
     RagdollOut();
   }
+}
+
+void WdRagdoll::SetHeld(bool held) {
+  _held = held;
+  _rubbing.Stop();
+  RubJoints(false);
+  if (!held && IsRagdolled()) _rubbing = Start(RubJointsOnceStill());
+}
+
+void WdRagdoll::RubJoints(bool rub) {
+  for (const RigidComponent& part : _rigids) {
+    if (part.Joint) part.Joint->friction = rub ? part.Friction : 0;
+  }
+}
+
+Routine WdRagdoll::RubJointsOnceStill() {
+  const auto isLying = [this] { return Length(_hipsTransformRigid->Velocity()) < kLyingSpeed; };
+  for (float waited = 0; waited < kToppleTime && isLying(); waited += clocks::StepDelta()) co_await NextStep();
+  while (!isLying()) co_await NextStep();
+  RubJoints(true);
 }
 
 void WdRagdoll::ActivateRagdollParts(bool active) {

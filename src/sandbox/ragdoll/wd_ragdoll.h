@@ -60,6 +60,8 @@ class WdRagdoll : public Component, public IWdRagdoll {
     return _state == RagdollState::Ragdolled || _state == RagdollState::WaitStablePosition;
   }
   void SetIsRagdolled(bool ragdolled) override;
+  // Its joints turn freely while it is held, and rub again once it has been let go and lies still.
+  void SetHeld(bool held);
 
  protected:
   void WhenStarted() override;
@@ -71,6 +73,7 @@ class WdRagdoll : public Component, public IWdRagdoll {
     Ref<Body> RigidBody;
     Ref<RagdollJoint> Joint;
     Vec3 ConnectedAnchorDefault;
+    float Friction = 0;  // N·m, once it lies still
   };
   // Local poses: `Stored` is how it lay, and `Priv` what the blend last wrote.
   struct TransformComponent {
@@ -85,6 +88,8 @@ class WdRagdoll : public Component, public IWdRagdoll {
   void FindParts();
   void ActivateRagdollParts(bool active);
   Routine EaseJointShut(RigidComponent part);
+  void RubJoints(bool rub);
+  Routine RubJointsOnceStill();
   bool LiesOnBack() const;
   float FloorHeight() const;
   void BringRootUnderHips(bool onBack);
@@ -94,6 +99,8 @@ class WdRagdoll : public Component, public IWdRagdoll {
   Ref<Body> _hipsTransformRigid;
   std::vector<RigidComponent> _rigids;
   std::vector<TransformComponent> _transforms;
+  RoutineHandle _rubbing;
+  bool _held = false;
   RagdollState _state = RagdollState::Animated;
   float _ragdollingEndTime = 0;
   Vec3 _storedHipsPosition, _storedHipsPositionPrivAnim, _storedHipsPositionPrivBlend;

@@ -49,6 +49,42 @@ TEST_F(JointTest, ARagdollFallsFromAnyPoseAndFreezesAgain) {
   }
 }
 
+// A 3 kg limb whose weight lies 0.25 m from its shoulder, let go 40 degrees out from hanging straight down, where its
+// weight turns it with 4.7 N·m.
+TEST_F(JointTest, JointFrictionEndsASwingAndHoldsALimbOnlyWhereItsWeightCannotTurnIt) {
+  struct Case {
+    float friction;               // N·m
+    float leastSwing, mostSwing;  // m/s, the fastest in its third second
+    float leastAngle, mostAngle;  // degrees from hanging, at the end
+  };
+  for (const Case test : {Case{0, 0.2f, kInfinity, 0, 41}, Case{1.5f, 0, 0.02f, 0, 13}, Case{3.7f, 0, 0.02f, 10, 32},
+                          Case{6, 0, 0.02f, 39, 41}}) {
+    Body& shoulder = Crate({test.friction * 10, 3, 0}, {.kinematic = true}, Vec3(0.1f));
+    SceneObject& arm = ObjectAt(shoulder.Position() + Euler(40, 0, 0) * Vec3(0, -0.25f, 0), {40, 0, 0});
+    arm.Add<CapsuleCollider>(0.04f, 0.5f);
+    const Body& limb = arm.Add<Body>(BodySettings{.mass = 3});
+    RagdollJoint& joint = arm.Add<RagdollJoint>();
+    joint.connectedBody = shoulder;
+    joint.anchor = kUp * 0.25f;
+    joint.lowTwist = -150;
+    joint.highTwist = joint.swing1 = joint.swing2 = 150;
+    joint.friction = test.friction;
+    RunFor(2);
+    float fastest = 0;
+    RunUntil(
+        [&] {
+          fastest = std::max(fastest, Length(limb.Velocity()));
+          return false;
+        },
+        1);
+    EXPECT_GE(fastest, test.leastSwing) << test.friction << " N·m";
+    EXPECT_LE(fastest, test.mostSwing) << test.friction << " N·m";
+    const float angle = Angle(arm.Rotation() * kDown, kDown);
+    EXPECT_GE(angle, test.leastAngle) << test.friction << " N·m";
+    EXPECT_LE(angle, test.mostAngle) << test.friction << " N·m";
+  }
+}
+
 TEST_F(JointTest, AHingeObeysLimitsAndSpringsAsTheyChange) {
   Body& door = Crate({0, 0, 1}, {.angularDrag = 2});
   HingeJoint& hinge = door.Object().Add<HingeJoint>();

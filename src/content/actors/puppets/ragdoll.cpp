@@ -16,14 +16,18 @@ struct LimbPhysics {
   Limb limb;
   float mass;  // kg; the same for giants, so that the gravity gun and explosions treat all alike
   float lowPitch, highPitch, yaw, roll;
+  // N·m at its joint: about a fifth of what its weight, and that of what hangs from it, bears on the joint when it is
+  // held out level. A hanging arm stops swinging within a beat, and no limb is held up more than a few degrees.
+  float friction;
 };
 
 constexpr LimbPhysics kLimbs[] = {
-    {Limb::Hips, 16, 0, 0, 0, 0},          {Limb::Chest, 14, -20, 35, 20, 15}, {Limb::Head, 7, -30, 30, 35, 20},
-    {Limb::UpperArm, 3, -130, 45, 25, 70}, {Limb::Forearm, 3, -110, 0, 5, 5},  {Limb::Thigh, 6, -75, 25, 12, 35},
-    {Limb::Shin, 5, -5, 110, 3, 3},
+    {Limb::Hips, 16, 0, 0, 0, 0, 0},         {Limb::Chest, 14, -20, 35, 20, 15, 12},
+    {Limb::Head, 7, -30, 30, 35, 20, 1.6f},  {Limb::UpperArm, 3, -130, 45, 25, 70, 3.4f},
+    {Limb::Forearm, 3, -110, 0, 5, 5, 0.8f}, {Limb::Thigh, 6, -75, 25, 12, 35, 8},
+    {Limb::Shin, 5, -5, 110, 3, 3, 2},
 };
-constexpr LimbPhysics kSprawlingLeg{Limb::Thigh, 5, -35, 35, 30, 55};
+constexpr LimbPhysics kSprawlingLeg{Limb::Thigh, 5, -35, 35, 30, 55, 6};
 
 // Only a biped bends at the elbow and the knee: beasts have too many legs for that to be worth its cost.
 bool IsStiff(const Puppet& puppet, const Bone& bone) {
@@ -52,6 +56,7 @@ void AddJoint(SceneObject& object, const LimbPhysics& physics) {
   joint.highTwist = physics.highPitch;
   joint.swing1 = physics.yaw;
   joint.swing2 = physics.roll;
+  joint.friction = physics.friction;
 }
 
 }  // namespace

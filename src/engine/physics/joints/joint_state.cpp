@@ -44,6 +44,14 @@ void SetLeeway(btGeneric6DofSpring2Constraint& constraint, int index, const Leew
   constraint.setEquilibriumPoint(index, spring.target * unit);
 }
 
+// A motor that aims for no movement at all, with only so much torque, is dry friction.
+void SetFriction(btGeneric6DofSpring2Constraint& constraint, int index, float friction) {
+  const bool rubs = std::isfinite(friction) && friction > 0;
+  constraint.enableMotor(index, rubs);
+  constraint.setTargetVelocity(index, 0);
+  constraint.setMaxMotorForce(index, rubs ? friction : 0);
+}
+
 }  // namespace
 
 JointState::JointState(Joint& joint) : joint(joint) {}
@@ -174,6 +182,7 @@ void JointState::Apply() {
       angular.high = Clamp(angular.high, -limit, limit);
     }
     SetLeeway(*constraint, kFirstAngular + axis, angular, kDegToRad);
+    SetFriction(*constraint, kFirstAngular + axis, setup.freedoms.friction);
   }
   WakeBodies();
 }

@@ -25,6 +25,7 @@ struct Leeway {
 struct JointFreedoms {
   Vec3 secondaryAxis = kUp;
   std::array<Leeway, 3> linear, angular;
+  float friction = 0;  // N·m that every turn meets, however slow
 
   bool operator==(const JointFreedoms&) const = default;
 };

@@ -19,6 +19,10 @@ constexpr btScalar kRestlessSpeed = 0.6;
 // Speeds are averaged over about this long, so that a limb or a crate that jitters where it lies, caught between a
 // figure and the ground, counts by where it goes rather than by how it shakes.
 constexpr btScalar kSteadying = 0.1;  // s
+// A figure of limbs, no part of which is faster than this, has come to rest, and needs to stay so only this long. What
+// else moves as slowly may be creeping, as a car settles on its springs or a crate rides a slow lift.
+constexpr btScalar kStillSpeed = 0.08;   // m/s
+constexpr btScalar kStillSeconds = 0.3;  // s
 
 RunLocal<Simulation> current;
 
@@ -132,6 +136,8 @@ void Simulation::Advance(btScalar seconds) {
       const btScalar speedSquared = SteadySpeedSquared(body->rigid, body->size, seconds);
       ++island.bodies;
       island.speedSquares += speedSquared > kRestlessSpeed * kRestlessSpeed ? BT_LARGE_FLOAT : speedSquared;
+      island.fastestSquared = std::max(island.fastestSquared, speedSquared);
+      island.allLimbs &= body->ragdollJoints > 0;
       island.calmSeconds = std::min(island.calmSeconds, body->rigid.getDeactivationTime());
     } else if (body->targetPosition || body->targetRotation) {
       body->track.current = body->TakeTarget();
@@ -146,7 +152,9 @@ void Simulation::LetCalmIslandsSleep(btScalar seconds) {
     const bool calm = island.speedSquares < island.bodies * kCalmSpeed * kCalmSpeed;
     const bool sleeps = calm && island.calmSeconds >= kCalmSeconds;
     const bool stirs = island.speedSquares > island.bodies * kTwitchSpeed * kTwitchSpeed;
-    body->rigid.setDeactivationTime(stirs ? 0 : body->rigid.getDeactivationTime() + (calm ? seconds : 0));
+    const bool still = island.allLimbs && island.fastestSquared < kStillSpeed * kStillSpeed;
+    const btScalar counted = still ? seconds * kCalmSeconds / kStillSeconds : calm ? seconds : 0;
+    body->rigid.setDeactivationTime(stirs ? 0 : body->rigid.getDeactivationTime() + counted);
     body->rigid.forceActivationState(sleeps ? ISLAND_SLEEPING : ACTIVE_TAG);
     if (!sleeps) continue;
     body->Halt();

@@ -33,6 +33,8 @@ class Simulation {
   struct Island {
     int bodies = 0;
     btScalar speedSquares = 0;
+    btScalar fastestSquared = 0;
+    bool allLimbs = true;  // of ragdolls
     btScalar calmSeconds = BT_LARGE_FLOAT;
   };
 
