@@ -34,21 +34,22 @@ void Crowd::Update() {
   GatherFigures();
   SortIntoCells();
   int routesLeft = kSpareRoutes + FloorToInt(Count(figures) * seconds / Walker::kRouteInterval);
-  for (const Figure& figure : figures) {
+  for (Figure& figure : figures) {
     if (!figure.walks) continue;
     Walker& walker = *figure.agent->walker;
     if (routesLeft > 0 && walker.WantsRoute()) {
       walker.FindRoute();
       --routesLeft;
     }
-    if (StillRests(figure)) continue;
+    figure.rests = StillRests(figure);
+    if (figure.rests) continue;
     const Vec2 chosen = Steer(figure, walker.WantedVelocity());
     walker.Walk(chosen, seconds);
     walker.resting = walker.StandsBy() && chosen == Vec2() && walker.velocity == Vec2();
   }
   // Only now, or each ray would make physics catch up with every limb of those who had moved before it.
   for (const Figure& figure : figures) {
-    if (figure.walks) figure.agent->walker->BringObjectAlong(seconds);
+    if (figure.walks && !figure.rests) figure.agent->walker->BringObjectAlong(seconds);
   }
 }
 

@@ -22,9 +22,10 @@ class Crowd {
     Vec2 position;
     Vec2 velocity;
     float feet, top, radius;
-    bool walks;    // it is on the mesh; any other only stands in the way
-    bool arrived;  // it has a destination, and has stopped
-    bool moved;    // since the last frame, or it is new
+    bool walks;          // it is on the mesh; any other only stands in the way
+    bool arrived;        // it has a destination, and has stopped
+    bool moved;          // since the last frame, or it is new
+    bool rests = false;  // it is left alone in this frame
     int nextInCell;
   };
 
