@@ -24,7 +24,10 @@ class Animator : public Animated {
   float GetFloat(AnimatorName name) const { return parameters.Get(name); }
   int GetInt(AnimatorName name) const { return RoundToInt(GetFloat(name)); }
   bool GetBool(AnimatorName name) const { return GetFloat(name) != 0; }
-  void SetFloat(AnimatorName name, float value) { parameters.Set(name, value).velocity = 0; }
+  void SetFloat(AnimatorName name, float value) {
+    CatchUp();
+    parameters.Set(name, value).velocity = 0;
+  }
   // Follows the value smoothly, in about `dampTime`.
   void SetFloat(AnimatorName name, float value, float dampTime, float deltaTime);
   void SetInt(AnimatorName name, int value) { SetFloat(name, static_cast<float>(value)); }
@@ -53,13 +56,20 @@ class Animator : public Animated {
   // Made on first use; null without a graph.
   GraphPlayer* Player() const;
   void Bind();
+  // Moves its states on by the time that it was let off while nobody could tell.
+  void CatchUp() const;
 
   Asset<AnimatorGraph> graph;
-  AnimatorParameters parameters;
+  mutable AnimatorParameters parameters;
   Figure figure;
   mutable std::shared_ptr<GraphPlayer> player;  // shared with a frame in which a listener may replace it
   Asset<AnimatorGraph> boundGraph;
   bool behind = false;  // its figure shows an earlier pose than its states
+  // Seconds, at its speed, that its states have still to go on by: an unseen figure in a steady state is only
+  // moved on when it is seen or asked.
+  mutable float owed = 0;
+  // The revision of the parameters as of which its player was found steady, since when nothing has entered a state.
+  std::optional<uint64_t> steadyAt;
 };
 
 }  // namespace engine

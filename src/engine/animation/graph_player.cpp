@@ -141,6 +141,15 @@ void GraphPlayer::Advance(float seconds, AnimatorParameters& parameters) {
   }
 }
 
+bool GraphPlayer::IsSteady(const AnimatorParameters& parameters) const {
+  if (!plan->drivenParameters.empty() || !notices.empty()) return false;
+  return std::ranges::all_of(layers, [&](const Layer& layer) {
+    if (layer.playbacks.empty()) return true;
+    const GraphPlan::Clip* clip = layer.playbacks.back().Dominant();
+    return layer.steadyAt == parameters.Revision() && (!clip || clip->properties.empty());
+  });
+}
+
 void GraphPlayer::NoteIfSteady(Layer& layer, const AnimatorParameters& parameters) {
   const Playback& playback = layer.playbacks.front();
   const GraphPlan::State& state = *playback.state;

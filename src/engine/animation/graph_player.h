@@ -29,6 +29,9 @@ class GraphPlayer {
 
   // Moves time on, then takes at most one transition in each layer.
   void Advance(float seconds, AnimatorParameters& parameters);
+  // Whether, until the parameters change or a state is entered, advancing only moves time on, and showing without
+  // posing writes nothing: each layer is in a steady state, and nothing but the figure is driven.
+  bool IsSteady(const AnimatorParameters& parameters) const;
   // Poses the figure, which is bound to this plan, and writes the floats and properties that clips drive. Without
   // `posing`, the figure keeps its pose and the rest is written all the same.
   void Show(const Figure& figure, AnimatorParameters& parameters, bool posing = true) const;

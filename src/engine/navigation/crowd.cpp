@@ -34,18 +34,22 @@ void Crowd::Update() {
   GatherFigures();
   SortIntoCells();
   int routesLeft = kSpareRoutes + FloorToInt(Count(figures) * seconds / Walker::kRouteInterval);
-  for (const Figure& figure : figures) {
+  for (Figure& figure : figures) {
     if (!figure.walks) continue;
     Walker& walker = *figure.agent->walker;
     if (routesLeft > 0 && walker.WantsRoute()) {
       walker.FindRoute();
       --routesLeft;
     }
-    walker.Walk(Steer(figure, walker.WantedVelocity()), seconds);
+    figure.rests = StillRests(figure);
+    if (figure.rests) continue;
+    const Vec2 chosen = Steer(figure, walker.WantedVelocity());
+    walker.Walk(chosen, seconds);
+    walker.resting = walker.StandsBy() && chosen == Vec2() && walker.velocity == Vec2();
   }
   // Only now, or each ray would make physics catch up with every limb of those who had moved before it.
   for (const Figure& figure : figures) {
-    if (figure.walks) figure.agent->walker->BringObjectAlong(seconds);
+    if (figure.walks && !figure.rests) figure.agent->walker->BringObjectAlong(seconds);
   }
 }
 
@@ -60,24 +64,52 @@ void Crowd::GatherFigures() {
       continue;
     }
     const Vec3 position = agent.Position(), scale = agent.Object().LocalScale();
+    const Stance stance{
+        {position.x, position.z}, position.y, position.y + agent.height * scale.y, agent.radius * scale.x};
     figures.push_back({.agent = &agent,
-                       .position = {position.x, position.z},
+                       .position = stance.position,
                        .velocity = walker.velocity,
-                       .feet = position.y,
-                       .top = position.y + agent.height * scale.y,
-                       .radius = agent.radius * scale.x,
+                       .feet = stance.feet,
+                       .top = stance.top,
+                       .radius = stance.radius,
                        .walks = walker.IsOnMesh(),
-                       .arrived = walker.destination && walker.velocity == Vec2()});
+                       .arrived = walker.destination && walker.velocity == Vec2(),
+                       .moved = walker.seen != stance});
+    walker.seen = stance;
   }
 }
 
 void Crowd::SortIntoCells() {
-  if (figures.empty()) return;
-  cellSize = 2 * std::ranges::max(figures, {}, &Figure::radius).radius + kComfort;
-  firstInCell.assign(kGridSide * kGridSide, kNobody);
+  constexpr int kCells = kGridSide * kGridSide;
+  const float before = std::exchange(
+      cellSize, figures.empty() ? cellSize : 2 * std::ranges::max(figures, {}, &Figure::radius).radius + kComfort);
+  firstInCell.assign(kCells, kNobody);
+  std::swap(counted, countedBefore);
+  counted.assign(kCells, 0);
+  // Cells of another size hold others than they did.
+  stirred.assign(kCells, before != cellSize || countedBefore.empty());
   for (int index = 0; index < Count(figures); ++index) {
-    figures[index].nextInCell = std::exchange(firstInCell[CellAt(Place(figures[index].position))], index);
+    const int cell = CellAt(Place(figures[index].position));
+    figures[index].nextInCell = std::exchange(firstInCell[cell], index);
+    ++counted[cell];
+    if (figures[index].moved) stirred[cell] = true;
   }
+  // One that has gone, or has come from another cell, changes the count of a cell.
+  for (int cell = 0; cell < kCells && !countedBefore.empty(); ++cell) {
+    if (counted[cell] != countedBefore[cell]) stirred[cell] = true;
+  }
+}
+
+bool Crowd::StillRests(const Figure& figure) const {
+  const Walker& walker = *figure.agent->walker;
+  if (!walker.resting || !walker.StandsBy()) return false;
+  const std::pair<int, int> place = Place(figure.position);
+  for (int dz = -1; dz <= 1; ++dz) {
+    for (int dx = -1; dx <= 1; ++dx) {
+      if (stirred[CellAt(place, dx, dz)]) return false;
+    }
+  }
+  return true;
 }
 
 std::pair<int, int> Crowd::Place(Vec2 position) const {

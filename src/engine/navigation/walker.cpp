@@ -34,6 +34,7 @@ bool Walker::IsOnMesh() {
 }
 
 void Walker::CheckPlace() {
+  resting = false;
   if (!onMesh || !area->IsValid(corridor.getFirstPoly())) return FindPlace();
   revision = area->Revision();
   if (corridor.isValid(Route::kMaxLength, &area->query, &area->filter)) return;
@@ -48,7 +49,7 @@ void Walker::FindPlace() {
   const std::optional<Spot> spot = area ? area->Nearest(agent.Position(), kPlacingReach) : std::nullopt;
   seenAt = agent.Position();
   onMesh = spot.has_value();
-  shown = false;
+  shown = resting = false;
   routedTo.reset();
   footing = {};
   if (onMesh) {
@@ -59,7 +60,7 @@ void Walker::FindPlace() {
 }
 
 void Walker::LeaveMesh() {
-  onMesh = false;
+  onMesh = resting = false;
   velocity = {};
   seenAt.reset();
   destination.reset();
@@ -101,7 +102,7 @@ float Walker::RemainingDistance() const {
 }
 
 Vec2 Walker::WantedVelocity() {
-  if (!destination || agent.stopped) return {};
+  if (StandsBy()) return {};
   constexpr int kLookAhead = 3;
   Vec3 corners[kLookAhead];
   unsigned char flags[kLookAhead];

@@ -7,6 +7,14 @@
 
 namespace engine::navigation {
 
+// What other agents see of one, from above.
+struct Stance {
+  Vec2 position;
+  float feet = 0, top = 0, radius = 0;
+
+  bool operator==(const Stance&) const = default;
+};
+
 // One agent's place on the mesh and its way to its destination. Velocities are level: (x, z).
 class Walker {
  public:
@@ -15,6 +23,10 @@ class Walker {
   Vec2 velocity;
   std::optional<Vec3> destination;
   PathStatus status = PathStatus::Invalid;
+  // It stood still on its last walk, with nowhere to go and nobody pushing it: where nothing near it changes, it
+  // would stand still again. Finding its place anew ends it.
+  bool resting = false;
+  std::optional<Stance> seen;  // by the crowd, on the last frame
 
   explicit Walker(NavigationAgent& agent);
 
@@ -24,6 +36,8 @@ class Walker {
 
   // Whether its route is stale enough to be worth a new search.
   bool WantsRoute() const;
+  // It wants to go nowhere, whatever its route.
+  bool StandsBy() const { return !destination || agent.stopped; }
   void FindRoute();
   // Along its route, as if nobody were in the way.
   Vec2 WantedVelocity();

@@ -21,11 +21,23 @@ RoutineHandle Component::Start(Routine routine) {
   return routines::Start(std::move(routine), *this, routineEpoch);
 }
 
-void Component::PassOver(Callback phase) { Schedule::Current().PassOver(*this, phase); }
+void Component::PassOver(Callback phase) {
+  if (phase == Callback::OverlapStays) return PassOverStays(true);
+  Schedule::Current().PassOver(*this, phase);
+}
 
 void Component::BringBack(Callback phase) {
   // Asked on every move of what watches its movement, so the usual answer is quick.
-  if (passedOverPhases >> static_cast<int>(phase) & 1) Schedule::Current().BringBack(*this, phase);
+  if (!(passedOverPhases >> static_cast<int>(phase) & 1)) return;
+  if (phase == Callback::OverlapStays) return PassOverStays(false);
+  Schedule::Current().BringBack(*this, phase);
+}
+
+void Component::PassOverStays(bool passing) {
+  constexpr uint16_t kStays = 1u << static_cast<int>(Callback::OverlapStays);
+  if (PassesOver(Callback::OverlapStays) == passing) return;
+  passedOverPhases ^= kStays;
+  object->ForgetWhoHears();
 }
 
 void Component::WatchMovement() {

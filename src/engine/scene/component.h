@@ -58,9 +58,10 @@ class Component : public Entity {
   RoutineHandle Start(Routine routine);
   void StopRoutines() { ++routineEpoch; }
 
-  // For one that has nothing to do for a while: leaves it out of EachStep, EachFrame, AfterMovement or DrawLabels
-  // until it is brought back, or stops running. Brought back while that callback is going round, it is still called
-  // there if its turn has not yet come, so that it misses nothing.
+  // For one that has nothing to do for a while: leaves it out of EachStep, EachFrame, AfterMovement, DrawLabels or
+  // WhileOverlapping until it is brought back, or stops running. Brought back while that callback is going round, it
+  // is still called there if its turn has not yet come, so that it misses nothing. Left out of WhileOverlapping, it is
+  // told of no stay, and a pair that nobody else hears stay costs nothing; it still hears overlaps begin and end.
   void PassOver(Callback phase);
   void BringBack(Callback phase);
 
@@ -142,9 +143,13 @@ class Component : public Entity {
   void CatchUp();
   static bool ComesBefore(const Component* a, const Component* b);
   static void SortByCallOrder(std::vector<Component*>& components);
+  // Whether it is left out of that callback of contacts or overlaps.
+  bool PassesOver(Callback callback) const { return passedOverPhases >> static_cast<int>(callback) & 1; }
+  // Leaves it out of the stays of overlaps, or brings it back, and has who hears what worked out again.
+  void PassOverStays(bool passing);
 
   uint8_t listedPhases = 0;
-  uint8_t passedOverPhases = 0;
+  uint16_t passedOverPhases = 0;
   bool enabled = true;
   bool running = false;
   bool created = false;

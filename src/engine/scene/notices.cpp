@@ -21,6 +21,7 @@ void TellWanting(SceneObject& object, Callback callback, Tell tell, size_t first
   for (size_t i = first; i < object.Components().size() && object.IsActive(); ++i) {
     if (object.ComponentTypes()[i]->ignoredCallbacks & bit) continue;
     Component& component = *object.Components()[i];
+    if (Notices::IsPassedOver(component, callback)) continue;
     Guarded(&component, [&] { tell(component); });
   }
 }
@@ -33,6 +34,10 @@ void TellEveryone(Tell tell) {
 }
 
 }  // namespace
+
+bool Notices::IsPassedOver(const Component& component, Callback callback) {
+  return callback == Callback::OverlapStays && component.PassesOver(callback);
+}
 
 bool Notices::IsWanted(const SceneObject& object, Callback callback) {
   return !(object.IgnoredCallbacks() >> static_cast<int>(callback) & 1);
@@ -69,6 +74,7 @@ Component* Notices::FindHearers(const SceneObject& object, Callback callback, in
   Component* first = nullptr;
   for (size_t i = 0; i < object.Components().size(); ++i) {
     if (object.ComponentTypes()[i]->ignoredCallbacks & bit) continue;
+    if (IsPassedOver(*object.Components()[i], callback)) continue;
     if (count++ == 0) first = object.Components()[i].get();
   }
   return first;

@@ -11,6 +11,8 @@ class Notices {
   // False once every component on the object is known to ignore the callback, so that the event need not be built.
   static bool IsWanted(const SceneObject& object, Callback callback);
 
+  // Whether the component is left out of the callback for now.
+  static bool IsPassedOver(const Component& component, Callback callback);
   // `callback` is one of the three for contacts.
   static void TellContact(SceneObject& object, Callback callback, const Contact& contact);
   // `callback` is one of the three for overlaps. With `first`, only the components from that index on.

@@ -177,7 +177,10 @@ std::string SceneObject::Path() const { return parent ? Parent()->Path() + '/' +
 
 void SceneObject::LearnIgnoredCallbacks() const {
   ignoredByAll = ~0u;
-  for (const auto& component : components) ignoredByAll &= component->type->ignoredCallbacks;
+  constexpr uint32_t kStays = 1u << static_cast<int>(Callback::OverlapStays);
+  for (const auto& component : components) {
+    ignoredByAll &= component->type->ignoredCallbacks | (component->PassesOver(Callback::OverlapStays) ? kStays : 0);
+  }
   ignoredLesson = ComponentType::lessons;
 }
 

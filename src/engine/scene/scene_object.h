@@ -137,7 +137,7 @@ class SceneObject final : public Transform {
   // Grows whenever any object is switched on or off, or gains or loses a component, so that what was worked out
   // about who is told of what may be kept until then.
   static uint32_t CastChanges() { return castChanges; }
-  // One bit for each Callback that every one of its components is known to ignore.
+  // One bit for each Callback that every one of its components is known to ignore, or is left out of for now.
   uint32_t IgnoredCallbacks() const {
     if (ignoredLesson != ComponentType::lessons) LearnIgnoredCallbacks();
     return ignoredByAll;
@@ -178,6 +178,11 @@ class SceneObject final : public Transform {
   void TellParentChanged();
   void Moved() override;
   void LearnIgnoredCallbacks() const;
+  // One of its components has begun or ceased to be left out of a callback of contacts or overlaps.
+  void ForgetWhoHears() {
+    ignoredLesson = 0;
+    ++castChanges;
+  }
 
   std::vector<std::unique_ptr<Component>> components;
   std::vector<ComponentType*> componentTypes;

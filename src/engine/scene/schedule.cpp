@@ -8,6 +8,7 @@ Schedule& Schedule::Current() {
 }
 
 void Schedule::Enlist(Component& component) {
+  component.PassOverStays(false);
   component.passedOverPhases = 0;
   if (component.started) {
     JoinPhases(component);

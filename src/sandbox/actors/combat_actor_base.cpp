@@ -100,6 +100,7 @@ void CombatActorBase::Activate() {
   if (isActive) return;
   isActive = true;
   BringBack(Callback::EachFrame);
+  BringBack(Callback::OverlapStays);
   SetAgentEnabled(true);
   // Others aim at its limbs wherever it is.
   if (anim) anim->alwaysPosed = true;

@@ -61,7 +61,8 @@ class CombatActorBase : public Component, public Flammable {
   Ref<InteractableGravyObject> interactableGravyObject;
 
   Ref<SceneObject> currentTarget;
-  bool isActive = false;  // awake; Activate wakes it, and brings its frames back if it was left out of them
+  // Awake; Activate wakes it, and brings back its frames and the stays of its overlaps if it was left out of them.
+  bool isActive = false;
   bool isFighting = false;
   bool dead = false;
   bool virused = false;

@@ -8,6 +8,7 @@
 #include "sandbox/actors/actors_controller.h"
 #include "sandbox/actors/combat_actor_base.h"
 #include "sandbox/actors/combat_actor_health.h"
+#include "sandbox/actors/helpers/actor_feedback.h"
 #include "sandbox/actors/stalker.h"
 #include "sandbox/ragdoll/interactable_gravy_object.h"
 
@@ -35,6 +36,7 @@ void CombatActorBase::Die(bool erase) {
 void CombatActorBase::Collapse(bool erase) {
   dead = true;
   BringBack(Callback::EachFrame);
+  if (const Ref<ActorFeedback> feedback = Get<ActorFeedback>()) feedback->ShowChange();
   health->currentHp = 0;
   health->immortal = false;
   SwitchIfPresent(deathCollider, true);
@@ -72,6 +74,7 @@ void CombatActorBase::Explode() {
 void CombatActorBase::Resurrect() {
   dead = false;
   BringBack(Callback::EachFrame);
+  if (const Ref<ActorFeedback> feedback = Get<ActorFeedback>()) feedback->ShowChange();
   SwitchIfPresent(deathCollider, false);
   health->currentHp = health->maxHP;
   SwitchIfPresent(interactableCollider, true);

@@ -35,8 +35,10 @@ bool BreaksOffInFlight(const SceneObject& actor) {
 }  // namespace
 
 void CombatActorBase::WhileOverlapping(Collider& other) {
+  // Asleep or dead, it hears no stays until it is woken.
+  if (dead || !isActive) return PassOver(Callback::OverlapStays);
   // A stalker goes on looking for walls; for anybody else, a fight that has started stays started.
-  if (dead || !isActive || !currentTarget || (isFighting && !stalker)) return;
+  if (!currentTarget || (isFighting && !stalker)) return;
   const SceneObject& toucher = other.Object();
   if (toucher.Layer() == layer::kGround || &toucher == &Object()) return;
 

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "sandbox/actors/actor_animation.h"
 #include "sandbox/actors/combat_actor_base.h"
+#include "sandbox/actors/helpers/actor_feedback.h"
 
 namespace game {
 
@@ -13,6 +14,7 @@ void CombatActorHealth::WhenCreated() {
 
 void CombatActorHealth::TakeDamage(float damage) {
   if (!immortal) currentHp = RoundToTenths(currentHp - damage);
+  if (const Ref<ActorFeedback> feedback = Get<ActorFeedback>()) feedback->ShowChange();
   if (currentHp <= 0) attacker->Die(false);
 }
 

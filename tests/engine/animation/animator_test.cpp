@@ -265,5 +265,46 @@ TEST_F(AnimatorTest, WhatNoCameraSeesKeepsItsPoseWhileTimeAndEventsGoOn) {
   EXPECT_LT(lagging(), 1e-5f);
 }
 
+// An unseen figure in a steady state is let off until it is seen or asked, and must then stand where its twin that
+// is posed on every frame stands, through a change of state made while it was unseen.
+TEST_F(AnimatorTest, AnUnseenSteadyStateCatchesUpWhenSeenOrAsked) {
+  AnimationClip sway{.name = "Sway", .length = 0.7f, .loops = true};
+  sway.Move("Arm", {{0, kZero}, {0.35f, kRight}, {0.7f, kZero}});
+  const AnimatorGraph graph{
+      {{.states = {{"Sway", MakeAsset(sway)}, {"Still"}}, .transitions = {{"Sway", "Still", {{"Stop"}}, {}, 0.3f}}}}};
+  SceneObject& eye = SceneObject::Create("Camera");
+  eye.Add<Camera>();
+  const Quat away = Euler({0, 180, 0});
+  eye.SetRotation(away);
+  Ref<SceneObject> twinArm;
+  Ref<Animator> twin;
+  Build([&](SceneObject& root) {
+    twinArm = root.AddChild("Arm", kArmRest);
+    twin = root.Add<Animator>(MakeAsset(graph));
+    twin->alwaysPosed = true;
+  });
+  BuildFigure(graph.layers);
+  animator->Object().SetPosition(kForward * 10.f);
+  const auto lagging = [&] { return Length(ArmOffset() - (twinArm->LocalPosition() - kArmRest)); };
+
+  RunFor(1);
+  EXPECT_GT(lagging(), 0.01f);
+  EXPECT_NEAR(animator->StateTime(), twin->StateTime(), 1e-4);
+  eye.SetRotation(Quat{});
+  RunFrames(1);
+  EXPECT_LT(lagging(), 1e-4f);
+
+  eye.SetRotation(away);
+  RunFor(0.4);
+  animator->SetTrigger("Stop");
+  twin->SetTrigger("Stop");
+  RunFor(0.1);
+  eye.SetRotation(Quat{});
+  RunFrames(1);
+  EXPECT_TRUE(animator->IsIn("Still"));
+  EXPECT_GT(Length(ArmOffset()), 0.01f) << "still fading";
+  EXPECT_LT(lagging(), 1e-4f);
+}
+
 }  // namespace
 }  // namespace engine

@@ -81,6 +81,23 @@ TEST_F(NavigationTest, AgentsGetRoundAHouseToAMovingTargetWithoutPilingUp) {
   }
 }
 
+// One that stands by is let be while nothing near it changes, which must not keep it from backing out of one that is
+// put down on it, however long it has stood.
+TEST_F(NavigationTest, AStandingAgentGivesWayHoweverLongItHasStood) {
+  BuildYard();
+  NavigationAgent& bystander = AddAgent({-10, 0, 0});
+  NavigationAgent& neighbour = AddAgent({-10, 0, 2});
+  RunFor(2);
+  const Vec3 stood = bystander.Position();
+  EXPECT_EQ(neighbour.Position(), Vec3(-10, 0, 2));
+
+  const NavigationAgent& newcomer = AddAgent({-10.1f, 0, 0});
+  RunFor(1);
+  EXPECT_GT(Distance(bystander.Position(), newcomer.Position()), 0.8f);
+  EXPECT_GT(Distance(bystander.Position(), stood), 0.2f) << "both make room";
+  EXPECT_EQ(neighbour.Position(), Vec3(-10, 0, 2));
+}
+
 TEST_F(NavigationTest, AnAgentKeepsItsFeetOnRollingGroundAndStopsShort) {
   const auto hills = MakeAsset(TerrainData::Shaped({60, 60}, 61, [](Vec2 at) { return 2 * std::sin(at.x / 6); }));
   const Ref<Terrain> terrain = BuildMap([&](SceneObject& map) {

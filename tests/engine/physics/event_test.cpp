@@ -155,6 +155,43 @@ TEST_F(PhysicsEventTest, AStillPairIsToldToWhoeverHearsItNow) {
   EXPECT_EQ(recruiter.recruit->overlapStays - recruited, late.overlapStays);
 }
 
+// One that is left out of stays still hears overlaps begin and end, while the others on its object hear their stays;
+// brought back, or switched off and on, it hears stays again, on a pair that lay still meanwhile too.
+TEST_F(PhysicsEventTest, OneLeftOutOfStaysHearsOnlyBeginningsAndEnds) {
+  Floor();
+  Body& body = Crate({0, 0.5f, 0}, {.kinematic = true});
+  body.Object().AddChild("Feeler").Add<SphereCollider>(1).SetTrigger();
+  Witness& dozing = body.Object().Add<Witness>();
+  Collider& visitor = Block({6, 0.5f, 0});
+  RunFor(0.1);
+  ASSERT_GT(dozing.overlapStays, 0);
+  dozing.PassOver(Callback::OverlapStays);
+  const int stays = dozing.overlapStays;
+  visitor.Object().SetPosition({1.5f, 0.5f, 0});
+  RunFor(0.2);
+  EXPECT_THAT(dozing.entered, testing::Contains(Ref(visitor)));
+  EXPECT_EQ(dozing.overlapStays, stays);
+
+  const Witness& awake = body.Object().Add<Witness>();
+  RunFor(0.2);
+  EXPECT_GT(awake.overlapStays, 0);
+  EXPECT_EQ(dozing.overlapStays, stays);
+  const int heardAlone = awake.overlapStays;
+  dozing.BringBack(Callback::OverlapStays);
+  RunFor(0.2);
+  EXPECT_EQ(dozing.overlapStays - stays, awake.overlapStays - heardAlone);
+  EXPECT_GT(dozing.overlapStays, stays);
+
+  dozing.PassOver(Callback::OverlapStays);
+  dozing.SetEnabled(false);
+  dozing.SetEnabled(true);
+  const int before = dozing.overlapStays, heard = awake.overlapStays;
+  visitor.Object().SetPosition({6, 0.5f, 0});
+  RunFor(0.2);
+  EXPECT_THAT(dozing.left, testing::Contains(Ref(visitor)));
+  EXPECT_EQ(dozing.overlapStays - before, awake.overlapStays - heard);
+}
+
 // Where nothing else changes, a trigger still looks again when it is told to disregard a layer, or moves.
 TEST_F(PhysicsEventTest, WhereNothingElseChangesATriggerStillSeesItsOwnChanges) {
   constexpr int kOtherLayer = 5;

@@ -1,6 +1,8 @@
 #include "engine/render/lines.h"
+#include "engine/render/renderer.h"
 #include "player/character/character_health.h"
 #include "sandbox/actors/enemy.h"
+#include "sandbox/actors/helpers/actor_feedback.h"
 #include "sandbox/actors/shooter_actor.h"
 #include "sandbox/actors/stalker.h"
 #include "sandbox/actors/weapon_hits.h"
@@ -123,6 +125,31 @@ TEST_F(CombatActorTest, EachSortOfActorLeavesItsOwnRemains) {
   RunFor(monster->dieTime);
   EXPECT_FALSE(monster);
   EXPECT_TRUE(ally->interactableGravyObject->IsLimp());
+}
+
+// Its feedback rests while nothing shows, and must still show a blow, a death and a raising however long it rested.
+TEST_F(CombatActorTest, AnActorThatLongShowedNothingStillFlashesDiesAndRises) {
+  const Actor ally = Place(kAlly);
+  const ActorFeedback& feedback = *ally->Get<ActorFeedback>();
+  const auto glow = [&] { return feedback.figure->GetColor(kEmission).r; };
+  const auto mourned = [&] { return feedback.deathFx.at(0)->IsActiveSelf(); };
+  RunFor(1);
+  ally->health->TakeDamage(5);
+  RunFrames();
+  EXPECT_GT(glow(), 0);
+  RunFor(1);
+  EXPECT_EQ(glow(), 0);
+  ally->Die(false);
+  RunFrames();
+  EXPECT_TRUE(mourned());
+  RunFor(1);
+  ally->Resurrect();
+  RunFrames();
+  EXPECT_FALSE(mourned());
+  RunFor(1);
+  ally->health->TakeDamage(1);
+  RunFrames();
+  EXPECT_GT(glow(), 0);
 }
 
 TEST_F(CombatActorTest, AFireBurnsOutAfterAHundredPointsAndSparesAWaterKind) {

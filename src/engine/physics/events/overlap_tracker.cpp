@@ -25,8 +25,8 @@ void OverlapTracker::Collect(Registry& registry) {
   before.swap(now);
   // Nothing that any trigger could see has changed, so each would find what it found before.
   ChangeMap& changes = registry.index.changes;
-  isRepeat = epoch == last && !changes.HasChanged(seen, lastLook);
-  lastLook = changes.Now();
+  const uint32_t since = std::exchange(lastLook, changes.Now());
+  isRepeat = epoch == last && !changes.HasChanged(seen, since);
   if (isRepeat) {
     now.swap(before);
     return changes.Tick();
@@ -35,7 +35,21 @@ void OverlapTracker::Collect(Registry& registry) {
   fresh.clear();
   seen = {};
   renewed.clear();
-  for (ColliderState* trigger : registry.triggers) CollectFor(*trigger, registry);
+  const auto count = static_cast<size_t>(std::ranges::distance(registry.triggers));
+  if (epoch != last || watches.size() != count) {
+    watches.clear();
+    for (ColliderState* trigger : registry.triggers) watches.push_back({trigger, CollectFor(*trigger, registry)});
+  } else {
+    // While the listeners stay as they were, a trigger can only find something new if its layers have changed.
+    uint32_t changed = 0;
+    for (int layer = 0; layer < kLayerCount; ++layer) {
+      if (changes.HasChanged(LayerMask::Of(layer), since)) changed |= LayerMask::Of(layer).bits;
+    }
+    for (Watch& watch : watches) {
+      if (watch.seen & changed) watch.seen = CollectFor(*watch.trigger, registry);
+    }
+  }
+  for (const Watch& watch : watches) seen.bits |= watch.seen;
   if (epoch == last && renewed.empty()) {
     isRepeat = true;
     now.swap(before);
@@ -59,28 +73,28 @@ void OverlapTracker::Collect(Registry& registry) {
   changes.Tick();
 }
 
-void OverlapTracker::CollectFor(ColliderState& trigger, const Registry& registry) {
+uint32_t OverlapTracker::CollectFor(ColliderState& trigger, const Registry& registry) {
   if (!trigger.lookout) trigger.lookout = std::make_unique<Lookout>();
   Lookout& lookout = *trigger.lookout;
-  seen.bits |= LayerMask::Of(trigger.layer).bits;
+  const uint32_t own = LayerMask::Of(trigger.layer).bits;
   if (trigger.shape.form.kind == Kind::Nothing || trigger.shape.IsSurface()) {
     // It finds nothing, as it did last time if it was blank then.
     if (!std::exchange(lookout.isBlank, true)) renewed.push_back(trigger.id);
-    return;
+    return own;
   }
   const LayerMask layers = registry.rules.LayersMeeting(trigger.layer) & ~trigger.disregarded;
   ColliderState* exception = trigger.regarded ? &trigger.regarded->State() : nullptr;
   if (exception && (!exception->cluster || exception->family == trigger.family || layers.Has(exception->layer))) {
     exception = nullptr;
   }
-  seen.bits |= layers.bits | (exception ? LayerMask::Of(exception->layer).bits : 0);
+  const uint32_t sees = own | layers.bits | (exception ? LayerMask::Of(exception->layer).bits : 0);
   const bool isStill = !lookout.isNew && IsQuiet(trigger, registry, layers, exception);
-  if (isStill && lookout.epoch == epoch) return;
+  if (isStill && lookout.epoch == epoch) return sees;
   renewed.push_back(trigger.id);
   lookout.isBlank = false;
   lookout.isNew = false;
   lookout.epoch = epoch;
-  if (isStill && Recall(trigger)) return;
+  if (isStill && Recall(trigger)) return sees;
 
   const Convex solid = trigger.shape.Solid();
   lookout.sightings.clear();
@@ -97,9 +111,11 @@ void OverlapTracker::CollectFor(ColliderState& trigger, const Registry& registry
     if (overlaps) Found(trigger, other, ours, theirs);
   };
   registry.index.Within(trigger.box, {.layers = layers, .except = trigger.family}, test);
-  if (!exception) return;
-  exception->cluster->PlaceMembers();
-  test(*exception);
+  if (exception) {
+    exception->cluster->PlaceMembers();
+    test(*exception);
+  }
+  return sees;
 }
 
 bool OverlapTracker::IsQuiet(const ColliderState& trigger, const Registry& registry, LayerMask layers,

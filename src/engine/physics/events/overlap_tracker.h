@@ -9,7 +9,7 @@ namespace engine::physics {
 // nobody listens to is not even tested. A trigger near which nothing has changed finds what it found before: a crowd
 // that stands still, or a heap that sleeps, costs no searching. While nobody joins, leaves, or gains or loses a
 // component anywhere, such a trigger's pairs stand as they are, and each is told to whom it was told before, without
-// looking for them again.
+// looking for them again. Nor does a trigger look again while nothing on the layers that it sees has changed anywhere.
 class OverlapTracker {
  public:
   void Collect(Registry& registry);
@@ -29,7 +29,8 @@ class OverlapTracker {
     uint8_t crowded = 0;  // a bit for each side that more than one component hears
   };
 
-  void CollectFor(ColliderState& trigger, const Registry& registry);
+  // The layers that it sees, its own among them.
+  uint32_t CollectFor(ColliderState& trigger, const Registry& registry);
   // Whether its pairs from the last step stand.
   bool IsQuiet(const ColliderState& trigger, const Registry& registry, LayerMask layers,
                const ColliderState* exception) const;
@@ -43,7 +44,14 @@ class OverlapTracker {
   void FindHearers(Pair& pair);
   static void Tell(ColliderState& own, Collider& other, Phase phase);
 
+  // A trigger, and the layers that it saw when it last looked.
+  struct Watch {
+    ColliderState* trigger;
+    uint32_t seen;
+  };
+
   const Registry* registry = nullptr;
+  std::vector<Watch> watches;  // every trigger, as of the latest epoch
   std::vector<Pair> before, now, fresh;
   std::vector<std::pair<uint64_t, uint32_t>> order;  // of the fresh ones, by key
   uint32_t step = 0;

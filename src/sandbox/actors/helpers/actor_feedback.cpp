@@ -17,9 +17,11 @@ void ActorFeedback::WhenCreated() { actor = Get<CombatActorBase>(); }
 
 void ActorFeedback::AfterMovement() {
   Flash();
-  if (shownDead == actor->dead) return;
-  shownDead = actor->dead;
-  for (SceneObject& effect : Alive(deathFx)) effect.SetActive(shownDead);
+  if (shownDead != actor->dead) {
+    shownDead = actor->dead;
+    for (SceneObject& effect : Alive(deathFx)) effect.SetActive(shownDead);
+  }
+  if (flash == 0 && shownHp == actor->health->currentHp) PassOver(Callback::AfterMovement);
 }
 
 void ActorFeedback::Flash() {
