@@ -147,27 +147,6 @@ class Touches : public btManifoldResult {
   btCollisionObjectWrapper first, second;
 };
 
-// A sleeper that an awake body merely leans on, or brushes against, would hardly stir. It sleeps on, and bears that
-// body up as firmly as the ground does; a push that would set it moving faster than this wakes it.
-constexpr btScalar kJostle = 0.5;  // m/s
-
-bool IsSleeper(const btCollisionObject& object) { return !object.isStaticOrKinematicObject() && !object.isActive(); }
-
-// How fast a touch of the awake body, moving as it does, would set the sleeper going if it were free.
-btScalar JostleOf(const btPersistentManifold& manifold, const btRigidBody& mover, const btRigidBody& sleeper) {
-  const btScalar share = sleeper.getInvMass() / (mover.getInvMass() + sleeper.getInvMass());
-  const bool moverFirst = manifold.getBody0() == &mover;
-  btScalar fastest = 0;
-  for (int i = 0; i < manifold.getNumContacts(); ++i) {
-    const btManifoldPoint& point = manifold.getContactPoint(i);
-    const btVector3& where = moverFirst ? point.m_positionWorldOnA : point.m_positionWorldOnB;
-    const btVector3 intoSleeper = moverFirst ? -point.m_normalWorldOnB : point.m_normalWorldOnB;
-    const btVector3 velocity = mover.getVelocityInLocalPoint(where - mover.getCenterOfMassPosition());
-    fastest = std::max(fastest, velocity.dot(intoSleeper) * share);
-  }
-  return fastest;
-}
-
 btDefaultCollisionConstructionInfo SmallPools() {
   constexpr int kPooled = 2048;  // more come from the heap
   btDefaultCollisionConstructionInfo info;
@@ -202,7 +181,6 @@ class Solver::Bullet : Machinery, public btDiscreteDynamicsWorld {
     performDiscreteCollisionDetection();
     calculateSimulationIslands();
     islands.Solve(*this);
-    LetGoOfLeanedOn();
   }
 
   // Bodies are solved together, and sleep together, where they touch: boxes that merely overlap do not join them.
@@ -217,16 +195,10 @@ class Solver::Bullet : Machinery, public btDiscreteDynamicsWorld {
     manager.initUnionFind(index);
     btUnionFind& unions = manager.getUnionFind();
     btDispatcher& dispatcher = *getDispatcher();
-    leanings.clear();
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
       const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
       const btCollisionObject *first = manifold.getBody0(), *second = manifold.getBody1();
-      if (manifold.getNumContacts() == 0 || !first->mergesSimulationIslands() || !second->mergesSimulationIslands()) {
-        continue;
-      }
-      if (const std::optional<Leaning> leaning = LeaningIn(manifold)) {
-        leanings.push_back(*leaning);
-      } else {
+      if (manifold.getNumContacts() > 0 && first->mergesSimulationIslands() && second->mergesSimulationIslands()) {
         unions.unite(first->getIslandTag(), second->getIslandTag());
       }
     }
@@ -237,9 +209,7 @@ class Solver::Bullet : Machinery, public btDiscreteDynamicsWorld {
         unions.unite(first.getIslandTag(), second.getIslandTag());
       }
     }
-    const std::vector<SolverBody*> leanedOn = FindLeanedOn(unions);
     manager.storeIslandActivationState(this);
-    for (SolverBody* sleeper : leanedOn) Hold(*sleeper);
   }
 
  private:
@@ -249,80 +219,7 @@ class Solver::Bullet : Machinery, public btDiscreteDynamicsWorld {
     return {&objects[0], static_cast<size_t>(objects.size())};
   }
 
-  // A touch between an awake body and a sleeper that it does not jostle.
-  struct Leaning {
-    const btPersistentManifold* manifold;
-    SolverBody *mover, *sleeper;
-  };
-  // A sleeper that is held still through a step, as if it were fixed.
-  struct Held {
-    SolverBody* body;
-    int islandTag;
-    btScalar inverseMass;
-    btVector3 inverseInertia;
-  };
-
-  static std::optional<Leaning> LeaningIn(const btPersistentManifold& manifold) {
-    auto *first = static_cast<SolverBody*>(const_cast<btCollisionObject*>(manifold.getBody0())),
-         *second = static_cast<SolverBody*>(const_cast<btCollisionObject*>(manifold.getBody1()));
-    if (IsSleeper(*first) == IsSleeper(*second)) return std::nullopt;
-    if (IsSleeper(*first)) std::swap(first, second);
-    if (first->isStaticOrKinematicObject() || JostleOf(manifold, *first, *second) > kJostle) return std::nullopt;
-    return Leaning{&manifold, first, second};
-  }
-
-  // Those whose islands nothing else wakes. The others are woken with their islands, and solved with what leans on
-  // them.
-  std::vector<SolverBody*> FindLeanedOn(btUnionFind& unions) {
-    std::vector<SolverBody*> leanedOn;
-    if (leanings.empty()) return leanedOn;
-    awakeIslands.assign(unions.getNumElements(), false);
-    for (btCollisionObject* object : CollisionObjects()) {
-      if (!object->isStaticOrKinematicObject() && object->isActive()) {
-        awakeIslands[unions.find(object->getIslandTag())] = true;
-      }
-    }
-    for (const Leaning& leaning : leanings) {
-      if (awakeIslands[unions.find(leaning.sleeper->getIslandTag())]) {
-        unions.unite(leaning.mover->getIslandTag(), leaning.sleeper->getIslandTag());
-      } else if (!Contains(leanedOn, leaning.sleeper)) {
-        leanedOn.push_back(leaning.sleeper);
-      }
-    }
-    return leanedOn;
-  }
-
-  // Bullet's solver treats a body without mass as fixed; it keeps its island tag out of every island.
-  void Hold(SolverBody& sleeper) {
-    held.push_back({&sleeper, sleeper.getIslandTag(), sleeper.getInvMass(), sleeper.getInvInertiaDiagLocal()});
-    sleeper.setMassProps(0, Splat(0));
-    sleeper.setIslandTag(-1);
-    sleeper.setCompanionId(-2);
-  }
-
-  // A sleeper that had to push back as hard as a shove wakes for the next step, as a car that creeps into it would have
-  // it.
-  void LetGoOfLeanedOn() {
-    for (const Held& sleeper : held) {
-      sleeper.body->setMassProps(1 / sleeper.inverseMass, Splat(0));
-      sleeper.body->setInvInertiaDiagLocal(sleeper.inverseInertia);
-      sleeper.body->setIslandTag(sleeper.islandTag);
-    }
-    for (const Leaning& leaning : leanings) {
-      if (leaning.sleeper->isActive()) continue;
-      btScalar impulse = 0;
-      for (int i = 0; i < leaning.manifold->getNumContacts(); ++i) {
-        impulse += leaning.manifold->getContactPoint(i).getAppliedImpulse();
-      }
-      if (impulse * leaning.sleeper->getInvMass() > kJostle) leaning.sleeper->Wake();
-    }
-    held.clear();
-  }
-
   IslandSolver islands;
-  std::vector<Leaning> leanings;
-  std::vector<bool> awakeIslands;
-  std::vector<Held> held;
 };
 
 Solver::Solver(const CollisionRules& rules) : bullet(std::make_unique<Bullet>()) {
