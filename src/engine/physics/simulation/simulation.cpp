@@ -88,8 +88,13 @@ void Simulation::Step() {
   }
   registry.obstacles.Update(seconds);
 
-  if (std::ranges::any_of(registry.movers, &BodyState::IsAwake)) {
-    registry.solver.Solve(seconds);
+  registry.Rouse();
+  solved.clear();
+  for (BodyState* body : registry.movers) {
+    if (body->IsAwake()) solved.push_back(&body->rigid);
+  }
+  if (!solved.empty()) {
+    registry.solver.Solve(seconds, solved);
     registry.Rouse();
     joints.FindBroken();
   }
@@ -134,16 +139,18 @@ void Simulation::Advance(btScalar seconds) {
 
 void Simulation::LetCalmIslandsSleep(btScalar seconds) {
   if (awake.empty()) return;
-  islands.assign(registry.solver.IslandLimit(), {});
+  islands.clear();
   for (BodyState* body : awake) {
-    Island& island = islands[body->rigid.getIslandTag()];
+    const int tag = registry.solver.IslandOf(body->rigid);
+    if (tag >= Count(islands)) islands.resize(tag + 1);
+    Island& island = islands[tag];
     const btScalar speedSquared = SteadySpeedSquared(body->rigid, body->size, seconds);
     ++island.bodies;
     island.speedSquares += speedSquared > kRestlessSpeed * kRestlessSpeed ? BT_LARGE_FLOAT : speedSquared;
     island.calmSeconds = std::min(island.calmSeconds, body->rigid.getDeactivationTime());
   }
   for (BodyState* body : awake) {
-    const Island& island = islands[body->rigid.getIslandTag()];
+    const Island& island = islands[registry.solver.IslandOf(body->rigid)];
     const bool calm = island.speedSquares < island.bodies * kCalmSpeed * kCalmSpeed;
     const bool sleeps = calm && island.calmSeconds >= kCalmSeconds;
     const bool stirs = island.speedSquares > island.bodies * kTwitchSpeed * kTwitchSpeed;

@@ -149,9 +149,37 @@ btDefaultCollisionConstructionInfo SmallPools() {
   return info;
 }
 
+SolverBody& Mutable(const btCollisionObject* object) {
+  return *static_cast<SolverBody*>(const_cast<btCollisionObject*>(object));
+}
+
+// Lists each pair's manifold with both its bodies, so that a step finds those of what is awake without going through
+// the others.
+class Dispatcher : public btCollisionDispatcher {
+ public:
+  using btCollisionDispatcher::btCollisionDispatcher;
+
+  btPersistentManifold* getNewManifold(const btCollisionObject* a, const btCollisionObject* b) override {
+    btPersistentManifold* manifold = btCollisionDispatcher::getNewManifold(a, b);
+    Mutable(a).manifolds.push_back(manifold);
+    Mutable(b).manifolds.push_back(manifold);
+    return manifold;
+  }
+
+  void releaseManifold(btPersistentManifold* manifold) override {
+    for (const btCollisionObject* end : {manifold->getBody0(), manifold->getBody1()}) {
+      std::vector<btPersistentManifold*>& list = Mutable(end).manifolds;
+      const auto found = std::ranges::find(list, manifold);
+      *found = list.back();
+      list.pop_back();
+    }
+    btCollisionDispatcher::releaseManifold(manifold);
+  }
+};
+
 struct Machinery {
   btDefaultCollisionConfiguration configuration{SmallPools()};
-  btCollisionDispatcher dispatcher{&configuration};
+  Dispatcher dispatcher{&configuration};
   PairFilter filter;
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver impulses;
@@ -169,49 +197,12 @@ class Solver::Bullet : Machinery, public btDiscreteDynamicsWorld {
     getSolverInfo().m_restitutionVelocityThreshold = kBounceThreshold;
   }
 
-  void Solve(btScalar seconds) {
+  void Solve(btScalar seconds, std::span<SolverBody* const> awake) {
     btContactSolverInfo& info = getSolverInfo();
     info.m_timeStep = getDispatchInfo().m_timeStep = seconds;
     info.m_erp = info.m_erp2 = std::min(kMendingRate * seconds, kMaxMending);
     performDiscreteCollisionDetection();
-    calculateSimulationIslands();
-    islands.Solve(*this);
-  }
-
-  // Bodies are solved together, and sleep together, where they touch: boxes that merely overlap do not join them.
-  void calculateSimulationIslands() override {
-    btSimulationIslandManager& manager = *getSimulationIslandManager();
-    int index = 0;
-    for (btCollisionObject* object : CollisionObjects()) {
-      if (!object->isStaticOrKinematicObject()) object->setIslandTag(index++);
-      object->setCompanionId(-1);
-      object->setHitFraction(1);
-    }
-    manager.initUnionFind(index);
-    btUnionFind& unions = manager.getUnionFind();
-    btDispatcher& dispatcher = *getDispatcher();
-    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
-      const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
-      const btCollisionObject *first = manifold.getBody0(), *second = manifold.getBody1();
-      if (manifold.getNumContacts() > 0 && first->mergesSimulationIslands() && second->mergesSimulationIslands()) {
-        unions.unite(first->getIslandTag(), second->getIslandTag());
-      }
-    }
-    for (int i = 0; i < getNumConstraints(); ++i) {
-      const btTypedConstraint& joint = *getConstraint(i);
-      const btRigidBody &first = joint.getRigidBodyA(), &second = joint.getRigidBodyB();
-      if (joint.isEnabled() && !first.isStaticOrKinematicObject() && !second.isStaticOrKinematicObject()) {
-        unions.unite(first.getIslandTag(), second.getIslandTag());
-      }
-    }
-    manager.storeIslandActivationState(this);
-  }
-
- private:
-  std::span<btCollisionObject* const> CollisionObjects() {
-    btCollisionObjectArray& objects = getCollisionObjectArray();
-    if (objects.size() == 0) return {};
-    return {&objects[0], static_cast<size_t>(objects.size())};
+    islands.Solve(*this, awake);
   }
 
   IslandSolver islands;
@@ -318,8 +309,8 @@ void Solver::WakeAround(const SolverBody& body) {
                                     waker);
 }
 
-void Solver::Solve(btScalar seconds) {
-  bullet->Solve(seconds);
+void Solver::Solve(btScalar seconds, std::span<SolverBody* const> awake) {
+  bullet->Solve(seconds, awake);
   manifoldsChanged = true;
 }
 
@@ -328,6 +319,6 @@ std::span<btPersistentManifold* const> Solver::Manifolds() const {
   return {dispatcher.getInternalManifoldPointer(), static_cast<size_t>(dispatcher.getNumManifolds())};
 }
 
-int Solver::IslandLimit() const { return bullet->getNumCollisionObjects(); }
+int Solver::IslandOf(SolverBody& body) { return bullet->islands.IslandOf(body); }
 
 }  // namespace engine::physics

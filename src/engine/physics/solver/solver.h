@@ -36,12 +36,14 @@ class Solver {
   // Wakes the sleepers that an obstacle which has just come into the solver lies deep inside.
   void WakeOverlapped(const SolverBody& obstacle);
 
-  void Solve(btScalar seconds);
+  // Solves the awake bodies and whatever they touch or are joined to, which wakes with them.
+  void Solve(btScalar seconds, std::span<SolverBody* const> awake);
   std::span<btPersistentManifold* const> Manifolds() const;
   // Whether they may have changed since this was last asked.
   bool TakeManifoldsChanged() { return std::exchange(manifoldsChanged, false); }
-  // Every body's island tag is below this.
-  int IslandLimit() const;
+  // The island that the latest solve found it in; one that it did not reach is an island by itself. Islands are
+  // numbered from zero.
+  int IslandOf(SolverBody& body);
 
  private:
   class Bullet;
