@@ -32,6 +32,7 @@ btScalar SteadySpeedSquared(SolverBody& rigid, float size, btScalar seconds) {
 Simulation& Simulation::Current() { return *current; }
 
 Simulation::Simulation() {
+  registry.solver.WhenClearing([this](const btPersistentManifold& manifold) { contacts.Forget(manifold); });
   World& world = World::Current();
   world.At(Stage::BeforeSteps, [this] { ShowBetweenSteps(1); });
   world.At(Stage::Solve, [this] { Step(); });
@@ -98,7 +99,7 @@ void Simulation::Step() {
     registry.Rouse();
     joints.FindBroken();
   }
-  if (registry.solver.TakeManifoldsChanged()) contacts.Collect(registry.solver);
+  if (registry.solver.TakeManifoldsChanged()) contacts.Collect(registry);
   Advance(seconds);
   LetCalmIslandsSleep(seconds);
   ShowStep();

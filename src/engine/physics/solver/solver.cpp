@@ -157,6 +157,8 @@ SolverBody& Mutable(const btCollisionObject* object) {
 // the others.
 class Dispatcher : public btCollisionDispatcher {
  public:
+  std::function<void(const btPersistentManifold&)> clearing;
+
   using btCollisionDispatcher::btCollisionDispatcher;
 
   btPersistentManifold* getNewManifold(const btCollisionObject* a, const btCollisionObject* b) override {
@@ -174,6 +176,11 @@ class Dispatcher : public btCollisionDispatcher {
       list.pop_back();
     }
     btCollisionDispatcher::releaseManifold(manifold);
+  }
+
+  void clearManifold(btPersistentManifold* manifold) override {
+    if (clearing && manifold->getNumContacts() > 0) clearing(*manifold);
+    btCollisionDispatcher::clearManifold(manifold);
   }
 };
 
@@ -206,6 +213,7 @@ class Solver::Bullet : Machinery, public btDiscreteDynamicsWorld {
   }
 
   IslandSolver islands;
+  using Machinery::dispatcher;
 };
 
 Solver::Solver(const CollisionRules& rules) : bullet(std::make_unique<Bullet>()) {
@@ -215,6 +223,7 @@ Solver::Solver(const CollisionRules& rules) : bullet(std::make_unique<Bullet>())
 }
 
 Solver::~Solver() {
+  bullet->dispatcher.clearing = nullptr;
   currentRules = nullptr;
   gContactAddedCallback = nullptr;
   gCompoundChildShapePairCallback = gCompoundCompoundChildShapePairCallback = nullptr;
@@ -320,5 +329,9 @@ std::span<btPersistentManifold* const> Solver::Manifolds() const {
 }
 
 int Solver::IslandOf(SolverBody& body) { return bullet->islands.IslandOf(body); }
+
+void Solver::WhenClearing(std::function<void(const btPersistentManifold&)> listener) {
+  bullet->dispatcher.clearing = std::move(listener);
+}
 
 }  // namespace engine::physics
