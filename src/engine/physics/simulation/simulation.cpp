@@ -92,7 +92,7 @@ void Simulation::Step() {
   registry.Rouse();
   solved.clear();
   for (BodyState* body : registry.movers) {
-    if (body->IsAwake()) solved.push_back(&body->rigid);
+    if (body->IsAwake() && body->rigid.IsInSolver()) solved.push_back(&body->rigid);
   }
   if (!solved.empty()) {
     registry.solver.Solve(seconds, solved);

@@ -149,6 +149,13 @@ btDefaultCollisionConstructionInfo SmallPools() {
   return info;
 }
 
+template <class T>
+void Drop(std::vector<T*>& list, const T* item) {
+  const auto found = std::ranges::find(list, item);
+  *found = list.back();
+  list.pop_back();
+}
+
 SolverBody& Mutable(const btCollisionObject* object) {
   return *static_cast<SolverBody*>(const_cast<btCollisionObject*>(object));
 }
@@ -169,12 +176,8 @@ class Dispatcher : public btCollisionDispatcher {
   }
 
   void releaseManifold(btPersistentManifold* manifold) override {
-    for (const btCollisionObject* end : {manifold->getBody0(), manifold->getBody1()}) {
-      std::vector<btPersistentManifold*>& list = Mutable(end).manifolds;
-      const auto found = std::ranges::find(list, manifold);
-      *found = list.back();
-      list.pop_back();
-    }
+    Drop(Mutable(manifold->getBody0()).manifolds, manifold);
+    Drop(Mutable(manifold->getBody1()).manifolds, manifold);
     btCollisionDispatcher::releaseManifold(manifold);
   }
 
@@ -184,10 +187,27 @@ class Dispatcher : public btCollisionDispatcher {
   }
 };
 
+// Lists each pair of the broad phase with both its bodies, for the same reason.
+struct PairLists : btOverlappingPairCallback {
+  btBroadphasePair* addOverlappingPair(btBroadphaseProxy* a, btBroadphaseProxy* b) override {
+    BodyOf(*a).partners.push_back(b);
+    BodyOf(*b).partners.push_back(a);
+    return nullptr;
+  }
+  void* removeOverlappingPair(btBroadphaseProxy* a, btBroadphaseProxy* b, btDispatcher*) override {
+    Drop(BodyOf(*a).partners, b);
+    Drop(BodyOf(*b).partners, a);
+    return nullptr;
+  }
+  // The cache removes them one by one.
+  void removeOverlappingPairsContainingProxy(btBroadphaseProxy*, btDispatcher*) override {}
+};
+
 struct Machinery {
   btDefaultCollisionConfiguration configuration{SmallPools()};
   Dispatcher dispatcher{&configuration};
   PairFilter filter;
+  PairLists pairLists;
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver impulses;
 };
@@ -198,6 +218,7 @@ class Solver::Bullet : Machinery, public btDiscreteDynamicsWorld {
  public:
   Bullet() : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &impulses, &configuration) {
     getPairCache()->setOverlapFilterCallback(&filter);
+    getPairCache()->setInternalGhostPairCallback(&pairLists);
     UseRoundOnBoxContacts(dispatcher);
     setForceUpdateAllAabbs(false);
     getDispatchInfo().m_useContinuous = false;
@@ -208,12 +229,33 @@ class Solver::Bullet : Machinery, public btDiscreteDynamicsWorld {
     btContactSolverInfo& info = getSolverInfo();
     info.m_timeStep = getDispatchInfo().m_timeStep = seconds;
     info.m_erp = info.m_erp2 = std::min(kMendingRate * seconds, kMaxMending);
-    performDiscreteCollisionDetection();
+    FindContacts(awake);
     islands.Solve(*this, awake);
   }
 
   IslandSolver islands;
   using Machinery::dispatcher;
+
+ private:
+  // Only the pairs with a body that is awake have anything to find: Bullet's own way goes through every pair.
+  void FindContacts(std::span<SolverBody* const> awake) {
+    for (SolverBody* body : awake) updateSingleAabb(body);
+    computeOverlappingPairs();
+    ++solves;
+    btOverlappingPairCache& pairs = *getPairCache();
+    for (SolverBody* body : awake) {
+      body->pairsSolve = solves;
+      for (btBroadphaseProxy* partner : body->partners) {
+        // A pair of two that are awake is found once.
+        if (BodyOf(*partner).pairsSolve == solves) continue;
+        if (btBroadphasePair* pair = pairs.findPair(body->getBroadphaseHandle(), partner)) {
+          dispatcher.getNearCallback()(*pair, dispatcher, getDispatchInfo());
+        }
+      }
+    }
+  }
+
+  uint32_t solves = 0;
 };
 
 Solver::Solver(const CollisionRules& rules) : bullet(std::make_unique<Bullet>()) {

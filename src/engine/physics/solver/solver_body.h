@@ -10,6 +10,7 @@
 
 class btCompoundShape;
 class btPersistentManifold;
+struct btBroadphaseProxy;
 
 namespace engine::physics {
 
@@ -23,6 +24,7 @@ class SolverBody : public btRigidBody {
 
   std::vector<btTypedConstraint*> joints;        // that are in the solver
   std::vector<btPersistentManifold*> manifolds;  // of the pairs that it is in
+  std::vector<btBroadphaseProxy*> partners;      // the other sides of the pairs that it is in
   BodyState* owner = nullptr;                    // if it stands for a body
   // While it is put to rest, the list on which it puts itself when it wakes.
   std::vector<SolverBody*>* alarm = nullptr;
@@ -32,6 +34,7 @@ class SolverBody : public btRigidBody {
   // While it sleeps: how deep in it, if at all, lay the first obstacle that was seen to move against it (negative).
   std::optional<btScalar> overlapAsleep;
   uint32_t islandSolve = 0;  // the latest solve that gave it its island tag
+  uint32_t pairsSolve = 0;   // the latest solve that went through its pairs
 
   SolverBody();
   ~SolverBody() override;
