@@ -51,10 +51,16 @@ void ContactTracker::Collect(const Registry& registry) {
     awake.push_back(body->id);
     looked.push_back(&body->rigid);
   }
-  if (epoch == last) {
+  // Every manifold of a pair with a dynamic side is that body's, so these find all of each pair that they find.
+  for (const Body& body : Alive(disturbed)) {
+    if (body.State().IsDynamic()) looked.push_back(&body.State().rigid);
+  }
+  size_t manifolds = 0;
+  for (const SolverBody* body : looked) manifolds += body->manifolds.size();
+  // Where most are awake, it is quicker to look at all; and anyone anywhere may have begun or ceased to listen.
+  if (epoch == last && manifolds < registry.solver.Manifolds().size()) {
     UpdateTouches(registry.solver);
   } else {
-    // Anyone anywhere may have begun or ceased to listen.
     FindTouches(registry.solver);
     CompareSteps(before, now, [&](const Touch& touch, Phase phase) { Announce(touch, phase, registry.solver); });
   }
@@ -104,10 +110,6 @@ void ContactTracker::TouchesFromSources(const Solver& solver, std::vector<Touch>
 }
 
 void ContactTracker::UpdateTouches(const Solver& solver) {
-  // Every manifold of a pair with a dynamic side is that body's, so these find all of each pair that they find.
-  for (const Body& body : Alive(disturbed)) {
-    if (body.State().IsDynamic()) looked.push_back(&body.State().rigid);
-  }
   std::ranges::sort(awake);
   std::ranges::sort(cleared);
   scanned.clear();

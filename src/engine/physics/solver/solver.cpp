@@ -237,8 +237,10 @@ class Solver::Bullet : Machinery, public btDiscreteDynamicsWorld {
   using Machinery::dispatcher;
 
  private:
-  // Only the pairs with a body that is awake have anything to find: Bullet's own way goes through every pair.
+  // Only the pairs with a body that is awake have anything to find, but Bullet's own way, which goes through every
+  // pair, is quicker where most are awake.
   void FindContacts(std::span<SolverBody* const> awake) {
+    if (2 * Count(awake) > getNumCollisionObjects()) return performDiscreteCollisionDetection();
     for (SolverBody* body : awake) updateSingleAabb(body);
     computeOverlappingPairs();
     ++solves;
