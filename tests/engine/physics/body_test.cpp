@@ -15,6 +15,28 @@ TEST_F(BodyTest, AStackOfTenStandsForAMinuteAndSleeps) {
   for (const Ref<Body> crate : stack) EXPECT_TRUE(crate->IsAsleep());
 }
 
+// Islands are found from what is awake: whatever touches it wakes along a chain of contacts, and a heap that nothing
+// awake touches sleeps on.
+TEST_F(BodyTest, WhatLandsOnASleepingStackWakesAllOfItAndNothingBeside) {
+  Floor();
+  Refs<Body> struck, beside;
+  for (int level = 0; level < 3; ++level) {
+    struck.push_back(Crate({0, 0.5f + level, 0}));
+    beside.push_back(Crate({1.5f, 0.5f + level, 0}));
+  }
+  const auto isAsleep = [](Ref<Body> crate) { return crate->IsAsleep(); };
+  ASSERT_TRUE(RunUntil([&] { return std::ranges::all_of(struck, isAsleep) && std::ranges::all_of(beside, isAsleep); }));
+  Crate({0, 4, 0}, {.mass = 5}).SetVelocity(kDown * 3.f);
+  bool bottomWoke = false, besideSlept = true;
+  for (int frame = 0; frame < 60; ++frame) {
+    RunFrames();
+    bottomWoke |= !struck.front()->IsAsleep();
+    besideSlept &= std::ranges::all_of(beside, isAsleep);
+  }
+  EXPECT_TRUE(bottomWoke);
+  EXPECT_TRUE(besideSlept);
+}
+
 TEST_F(BodyTest, ASleeperFallsWhenItsSupportGoes) {
   const std::function<void(SceneObject&)> removals[] = {
       [](SceneObject& support) { support.Destroy(); },

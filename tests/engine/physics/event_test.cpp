@@ -38,6 +38,37 @@ TEST_F(PhysicsEventTest, AContactIsToldToEachSideAsItSeesIt) {
   EXPECT_EQ(below.contactEnds, 1);
 }
 
+// A sleeper's touches are kept from step to step without being looked at, and must still end when the other side goes.
+TEST_F(PhysicsEventTest, ASleepersContactHearsNoStayAndEndsOnceWhenItsSupportGoes) {
+  const Collider& floor = Floor();
+  float x = 0;
+  for (const bool moved : {true, false}) {
+    Body& support = Crate({x += 5, 0.5f, 0});
+    Body& sleeper = Crate({x, 1.5f, 0});
+    const Witness& witness = sleeper.Object().Add<Witness>();
+    ASSERT_TRUE(RunUntil([&] { return support.IsAsleep() && sleeper.IsAsleep(); }));
+    ASSERT_THAT(witness.begun, SizeIs(1));
+    const int stays = witness.contactStays;
+    // Someone else begins to listen, which makes every pair be looked at again.
+    ObjectAt({-20, 0, 0}).Add<Witness>();
+    RunFor(1);
+    EXPECT_EQ(witness.contactStays, stays);
+    EXPECT_THAT(witness.begun, SizeIs(1));
+    EXPECT_EQ(witness.contactEnds, 0);
+    if (moved) {
+      support.Object().MoveBy(kBack * 3.f);
+    } else {
+      support.Object().Get<Collider>()->SetTrigger();
+    }
+    RunFor(0.05);
+    EXPECT_EQ(witness.contactEnds, 1) << moved;
+    RunFor(1);
+    EXPECT_EQ(witness.contactEnds, 1) << moved;
+    ASSERT_THAT(witness.begun, SizeIs(2));
+    EXPECT_EQ(witness.begun[1].object, Ref(floor.Object())) << moved;
+  }
+}
+
 // What a class ignores is known before anything is told, which must not mistake a listener that hides its handler.
 TEST_F(PhysicsEventTest, AClassThatListensOnlyForEndsHearsThem) {
   struct EndsOnly : Component {

@@ -29,6 +29,35 @@ TEST_F(JointTest, AHeapOfThirtyRagdollsSettlesWholeAndSleeps) {
   }
 }
 
+// A sleeping ragdoll's joints are left alone, so whatever wakes it must bring them back into the steps.
+TEST_F(JointTest, ASleepingRagdollTakesUpItsJointsChangesWhenAnythingWakesIt) {
+  const std::pair<const char*, std::function<void(SceneObject & figure)>> deeds[] = {
+      {"a push", [](SceneObject& figure) { figure.GetInChildren<Body>()->SetVelocity(kUp * 2.f); }},
+      {"a teleport", [](SceneObject& figure) { figure.Child(0)->MoveBy(kUp * 0.5f); }},
+      {"a crate dropped on it",
+       [](SceneObject& figure) {
+         Crate(figure.Child(0)->Position() + kUp * 1.5f, {.mass = 40}, Vec3(0.4f)).SetVelocity(kDown * 4.f);
+       }},
+  };
+  Floor();
+  float x = 0;
+  for (const auto& [deed, act] : deeds) {
+    SceneObject& figure = Build([](SceneObject& root) { dummy::AddLimbs(root, true); });
+    figure.SetPose({x += 5, 0.2f, 0}, Euler(90, 0, 0));
+    for (const Ref<Body> limb : figure.GetAllInChildren<Body>()) limb->SetKinematic(false);
+    const Refs<Body> limbs = figure.GetAllInChildren<Body>();
+    const auto isAsleep = [](Ref<Body> limb) { return limb->IsAsleep(); };
+    ASSERT_TRUE(RunUntil([&] { return std::ranges::all_of(limbs, isAsleep); }, 15)) << deed;
+    const Refs<Joint> joints = figure.GetAllInChildren<Joint>();
+    for (const Ref<Joint> joint : joints) joint->breakForce = 0.01f;
+    RunFor(0.5);
+    EXPECT_TRUE(std::ranges::all_of(joints, [](Ref<Joint> joint) { return bool(joint); })) << deed;
+    act(figure);
+    RunFor(1);
+    EXPECT_TRUE(std::ranges::none_of(joints, [](Ref<Joint> joint) { return bool(joint); })) << deed;
+  }
+}
+
 TEST_F(JointTest, ARagdollFallsFromAnyPoseAndFreezesAgain) {
   Hills([](Vec2) { return 0.f; });
   SceneObject& figure = Build([](SceneObject& root) { dummy::AddLimbs(root, true); });

@@ -37,13 +37,47 @@ bool IsHeard(const btCollisionObject* side) {
   return receiver && WantedPhases(*receiver, Callback::ContactBegins);
 }
 
+uint32_t EpochOf(const Registry& registry) {
+  // Each only ever grows, so their sum stays the same only while none of them changes.
+  return registry.rewired + SceneObject::CastChanges() + ComponentType::lessons;
+}
+
 }  // namespace
 
-void ContactTracker::Collect(const Solver& solver) {
+void ContactTracker::Collect(const Registry& registry) {
   ++step;
   before.swap(now);
-  FindTouches(solver);
-  CompareSteps(before, now, [&](const Touch& touch, Phase phase) { Announce(touch, phase, solver); });
+  const uint32_t last = std::exchange(epoch, EpochOf(registry));
+  awake.clear();
+  looked.clear();
+  for (BodyState* body : registry.movers) {
+    if (!body->IsAwake()) continue;
+    awake.push_back(body->id);
+    looked.push_back(&body->rigid);
+  }
+  // Every manifold of a pair with a dynamic side is that body's, so these find all of each pair that they find.
+  for (const Body& body : Alive(disturbed)) {
+    if (body.State().IsDynamic()) looked.push_back(&body.State().rigid);
+  }
+  size_t manifolds = 0;
+  for (const SolverBody* body : looked) manifolds += body->manifolds.size();
+  // Where most are awake, it is quicker to look at all; and anyone anywhere may have begun or ceased to listen.
+  if (epoch == last && manifolds < registry.solver.Manifolds().size()) {
+    UpdateTouches(registry.solver);
+  } else {
+    FindTouches(registry.solver);
+    CompareSteps(before, now, [&](const Touch& touch, Phase phase) { Announce(touch, phase, registry.solver); });
+  }
+  cleared.clear();
+  disturbed.clear();
+}
+
+void ContactTracker::Forget(const btPersistentManifold& manifold) {
+  const auto [a, b] = CollidersAt(manifold, 0);
+  cleared.push_back(PairKey(SideId(*a), SideId(*b)));
+  for (const ColliderState* side : {a, b}) {
+    if (side->body && side->body->IsDynamic()) disturbed.push_back(side->body->body);
+  }
 }
 
 uint8_t ContactTracker::WantedBy(ColliderState& collider) {
@@ -52,27 +86,72 @@ uint8_t ContactTracker::WantedBy(ColliderState& collider) {
   return interest.phases;
 }
 
-void ContactTracker::FindTouches(const Solver& solver) {
-  const std::span manifolds = solver.Manifolds();
-  sources.clear();
-  for (int i = 0; i < Count(manifolds); ++i) {
-    const btPersistentManifold& manifold = *manifolds[i];
-    if (manifold.getNumContacts() == 0) continue;
-    // The solver's bodies are at hand, and their colliders need only be looked at where somebody listens.
-    if (!IsHeard(manifold.getBody0()) && !IsHeard(manifold.getBody1())) continue;
-    const auto [a, b] = CollidersAt(manifold, 0);
-    sources.push_back({PairKey(SideId(*a), SideId(*b)), i, SideId(*a) > SideId(*b)});
-  }
-  std::ranges::sort(sources);
+void ContactTracker::AddSource(const btPersistentManifold& manifold) {
+  // The solver's bodies are at hand, and their colliders need only be looked at where somebody listens.
+  if (!IsHeard(manifold.getBody0()) && !IsHeard(manifold.getBody1())) return;
+  const auto [a, b] = CollidersAt(manifold, 0);
+  sources.push_back({PairKey(SideId(*a), SideId(*b)), manifold.m_index1a, SideId(*a) > SideId(*b)});
+}
 
+void ContactTracker::FindTouches(const Solver& solver) {
+  sources.clear();
+  for (const btPersistentManifold* manifold : solver.Manifolds()) {
+    if (manifold->getNumContacts() > 0) AddSource(*manifold);
+  }
   now.clear();
+  TouchesFromSources(solver, now);
+}
+
+void ContactTracker::TouchesFromSources(const Solver& solver, std::vector<Touch>& touches) {
+  std::ranges::sort(sources);
   for (const Source& source : sources) {
-    if (!now.empty() && now.back().key == source.key) continue;
-    const btPersistentManifold& manifold = *manifolds[source.manifold];
+    if (!touches.empty() && touches.back().key == source.key) continue;
+    const btPersistentManifold& manifold = *solver.Manifolds()[source.manifold];
     if (!IsPressed(manifold) && !std::ranges::binary_search(before, source.key, {}, &Touch::key)) continue;
     const std::array colliders = CollidersAt(manifold, 0);
-    now.push_back({source.key, {Presence(*colliders[source.swapped]), Presence(*colliders[!source.swapped])}});
+    touches.push_back({source.key, {Presence(*colliders[source.swapped]), Presence(*colliders[!source.swapped])}});
   }
+}
+
+void ContactTracker::UpdateTouches(const Solver& solver) {
+  std::ranges::sort(awake);
+  std::ranges::sort(cleared);
+  scanned.clear();
+  for (const SolverBody* body : looked) {
+    for (const btPersistentManifold* manifold : body->manifolds) {
+      if (manifold->getNumContacts() > 0) scanned.push_back(manifold);
+    }
+  }
+  std::ranges::sort(scanned);
+  sources.clear();
+  for (auto manifold = scanned.begin(); manifold != scanned.end(); ++manifold) {
+    if (manifold == scanned.begin() || manifold[-1] != *manifold) AddSource(**manifold);
+  }
+  found.clear();
+  TouchesFromSources(solver, found);
+
+  // A pair that is not open was found, if at all, as it was in the step before.
+  now.clear();
+  opened.clear();
+  auto next = found.begin();
+  for (const Touch& touch : before) {
+    for (; next != found.end() && next->key < touch.key; ++next) now.push_back(*next);
+    const bool isFound = next != found.end() && next->key == touch.key;
+    if (IsOpen(touch.key)) {
+      opened.push_back(touch);
+    } else if (!isFound) {
+      now.push_back(touch);
+    }
+  }
+  for (; next != found.end(); ++next) now.push_back(*next);
+  std::erase_if(found, [&](const Touch& touch) { return !IsOpen(touch.key); });
+  CompareSteps(opened, found, [&](const Touch& touch, Phase phase) { Announce(touch, phase, solver); });
+}
+
+bool ContactTracker::IsOpen(uint64_t key) const {
+  const auto first = static_cast<uint32_t>(key >> 32), second = static_cast<uint32_t>(key);
+  return std::ranges::binary_search(awake, first) || std::ranges::binary_search(awake, second) ||
+         std::ranges::binary_search(cleared, key);
 }
 
 void ContactTracker::Announce(const Touch& touch, Phase phase, const Solver& solver) {

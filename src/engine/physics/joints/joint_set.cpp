@@ -19,23 +19,33 @@ void JointSet::Release(BodyState& body) {
 }
 
 void JointSet::Bind() {
+  WatchUnrested();
   watched.Weed([&](JointState& joint) {
     if (!joint.IsBound() && !joint.IsAsleep()) joint.Bind(registry);
   });
 }
 
 void JointSet::Tune() {
+  WatchUnrested();
   watched.Weed([&](JointState& joint) {
-    if (joint.IsAsleep()) return;
+    if (joint.IsAsleep()) {
+      if (joint.IsResting()) watched.Remove(joint);
+      return;
+    }
     joint.Tune(registry);
     if (joint.IsIdle()) watched.Remove(joint);
   });
 }
 
 void JointSet::FindBroken() {
+  WatchUnrested();
   for (const JointState* joint : watched) {
     if (joint->IsOverloaded()) broken.push_back(joint->joint);
   }
+}
+
+void JointSet::WatchUnrested() {
+  for (const Body& body : Alive(std::exchange(registry.unrested, {}))) Reconsider(body.State());
 }
 
 void JointSet::DeliverBreaks() {

@@ -5,7 +5,8 @@
 namespace engine::physics {
 
 // Takes the joints through a step. A joint's fields are plain, so they are looked at in every step; but not those of
-// a joint between kinematic bodies, of which a crowd has thousands.
+// a joint between kinematic bodies, of which a crowd has thousands, nor those of a sleeping ragdoll's, which are
+// looked at again once either of its bodies leaves the resting.
 class JointSet {
  public:
   explicit JointSet(Registry& registry) : registry(registry) {}
@@ -24,6 +25,8 @@ class JointSet {
   void DeliverBreaks();
 
  private:
+  void WatchUnrested();
+
   Registry& registry;
   Roster<JointState, &JointState::seat> watched;
   Refs<Joint> broken;

@@ -54,6 +54,8 @@ class JointState {
   bool IsIdle() const { return own && other && !own->IsDynamic() && !other->IsDynamic(); }
   // Between two limbs of a ragdoll that lies asleep: whatever is changed about it can wait until that wakes.
   bool IsAsleep() const { return isLimb && constraint && other && own->IsAsleep() && other->IsAsleep(); }
+  // Asleep, and out of the steps on both sides, so that whatever wakes either will say so.
+  bool IsResting() const { return IsAsleep() && own->restSeat.IsTaken() && other->restSeat.IsTaken(); }
   // After the solver.
   bool IsOverloaded() const;
 

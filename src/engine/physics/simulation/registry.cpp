@@ -148,8 +148,13 @@ void Registry::Rest(BodyState& body) {
 
 void Registry::Unrest(BodyState& body) {
   if (!body.restSeat.IsTaken()) return;
-  resting.Remove(body);
+  LeaveRest(body);
   if (!std::exchange(body.rigid.alarm, nullptr)) std::erase(roused, &body.rigid);
+}
+
+void Registry::LeaveRest(BodyState& body) {
+  resting.Remove(body);
+  if (!body.joints.empty()) unrested.push_back(Ref(body.body));
 }
 
 void Registry::Rouse() {
@@ -157,7 +162,7 @@ void Registry::Rouse() {
   while (!roused.empty()) {
     for (SolverBody* woken : std::exchange(roused, {})) {
       BodyState& body = *woken->owner;
-      resting.Remove(body);
+      LeaveRest(body);
       AddMover(body);
       Follow(body);
     }

@@ -23,6 +23,8 @@ class Registry {
   Roster<BodyState, &BodyState::restSeat> resting;
   // While the solver's poses are shown, after a step: what moves then has only been moved and turned.
   bool showingSteps = false;
+  // Bodies with joints that have left the resting since the joints last looked.
+  Refs<Body> unrested;
 
   void Add(ColliderState& collider);
   void Remove(ColliderState& collider);
@@ -79,6 +81,7 @@ class Registry {
   void RegroupTree(const SceneObject& root);
   void NoteSceneryChange(ColliderState& collider);
   void Unrest(BodyState& body);
+  void LeaveRest(BodyState& body);
 
   Roster<ColliderState, &ColliderState::movedSeat> moved;
   Roster<ColliderState, &ColliderState::regroupSeat> regrouped;

@@ -38,6 +38,7 @@ btScalar SteadySpeedSquared(SolverBody& rigid, float size, btScalar seconds) {
 Simulation& Simulation::Current() { return *current; }
 
 Simulation::Simulation() {
+  registry.solver.WhenClearing([this](const btPersistentManifold& manifold) { contacts.Forget(manifold); });
   World& world = World::Current();
   world.At(Stage::BeforeSteps, [this] { ShowBetweenSteps(1); });
   world.At(Stage::Solve, [this] { Step(); });
@@ -92,12 +93,17 @@ void Simulation::Step() {
   for (BodyState* body : continuous) CloseInOnTarget(*body, seconds, registry);
   registry.obstacles.Update(seconds);
 
-  if (std::ranges::any_of(registry.movers, &BodyState::IsAwake)) {
-    registry.solver.Solve(seconds);
+  registry.Rouse();
+  solved.clear();
+  for (BodyState* body : registry.movers) {
+    if (body->IsAwake() && body->rigid.IsInSolver()) solved.push_back(&body->rigid);
+  }
+  if (!solved.empty()) {
+    registry.solver.Solve(seconds, solved);
     registry.Rouse();
     joints.FindBroken();
   }
-  if (registry.solver.TakeManifoldsChanged()) contacts.Collect(registry.solver);
+  if (registry.solver.TakeManifoldsChanged()) contacts.Collect(registry);
   Advance(seconds);
   LetCalmIslandsSleep(seconds);
   ShowStep();
@@ -131,8 +137,9 @@ void Simulation::Advance(btScalar seconds) {
     if (body->IsAwake()) {
       awake.push_back(body);
       body->ArriveAt(StoppedByScenery(*body, body->Advanced(seconds), registry));
-      if (islands.empty()) islands.assign(registry.solver.IslandLimit(), {});
-      Island& island = islands[body->rigid.getIslandTag()];
+      const int tag = registry.solver.IslandOf(body->rigid);
+      if (tag >= Count(islands)) islands.resize(tag + 1);
+      Island& island = islands[tag];
       const btScalar speedSquared = SteadySpeedSquared(body->rigid, body->size, seconds);
       ++island.bodies;
       island.speedSquares += speedSquared > kRestlessSpeed * kRestlessSpeed ? BT_LARGE_FLOAT : speedSquared;
@@ -148,7 +155,7 @@ void Simulation::Advance(btScalar seconds) {
 
 void Simulation::LetCalmIslandsSleep(btScalar seconds) {
   for (BodyState* body : awake) {
-    const Island& island = islands[body->rigid.getIslandTag()];
+    const Island& island = islands[registry.solver.IslandOf(body->rigid)];
     const bool calm = island.speedSquares < island.bodies * kCalmSpeed * kCalmSpeed;
     const bool sleeps = calm && island.calmSeconds >= kCalmSeconds;
     const bool stirs = island.speedSquares > island.bodies * kTwitchSpeed * kTwitchSpeed;

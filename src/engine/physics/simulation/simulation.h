@@ -50,6 +50,7 @@ class Simulation {
   OverlapTracker overlaps;
   std::vector<Rig> rigs;
   std::vector<BodyState*> awake, continuous, leaving;
+  std::vector<SolverBody*> solved;  // the bodies awake as a step reaches the solver
   std::vector<Island> islands;
   bool isMidFrame = false;  // between a frame's first step and its interpolation
   bool anyInterpolated = false;

@@ -154,10 +154,65 @@ btDefaultCollisionConstructionInfo SmallPools() {
   return info;
 }
 
+template <class T>
+void Drop(std::vector<T*>& list, const T* item) {
+  const auto found = std::ranges::find(list, item);
+  *found = list.back();
+  list.pop_back();
+}
+
+SolverBody& Mutable(const btCollisionObject* object) {
+  return *static_cast<SolverBody*>(const_cast<btCollisionObject*>(object));
+}
+
+// Lists each pair's manifold with both its bodies, so that a step finds those of what is awake without going through
+// the others.
+class Dispatcher : public btCollisionDispatcher {
+ public:
+  std::function<void(const btPersistentManifold&)> clearing;
+
+  using btCollisionDispatcher::btCollisionDispatcher;
+
+  btPersistentManifold* getNewManifold(const btCollisionObject* a, const btCollisionObject* b) override {
+    btPersistentManifold* manifold = btCollisionDispatcher::getNewManifold(a, b);
+    Mutable(a).manifolds.push_back(manifold);
+    Mutable(b).manifolds.push_back(manifold);
+    return manifold;
+  }
+
+  void releaseManifold(btPersistentManifold* manifold) override {
+    Drop(Mutable(manifold->getBody0()).manifolds, manifold);
+    Drop(Mutable(manifold->getBody1()).manifolds, manifold);
+    btCollisionDispatcher::releaseManifold(manifold);
+  }
+
+  void clearManifold(btPersistentManifold* manifold) override {
+    if (clearing && manifold->getNumContacts() > 0) clearing(*manifold);
+    btCollisionDispatcher::clearManifold(manifold);
+  }
+};
+
+// Lists each pair of the broad phase with both its bodies, for the same reason.
+struct PairLists : btOverlappingPairCallback {
+  btBroadphasePair* addOverlappingPair(btBroadphaseProxy* a, btBroadphaseProxy* b) override {
+    BodyOf(*a).partners.push_back(b);
+    BodyOf(*b).partners.push_back(a);
+    return nullptr;
+  }
+  void* removeOverlappingPair(btBroadphaseProxy* a, btBroadphaseProxy* b, btDispatcher*) override {
+    Drop(BodyOf(*a).partners, b);
+    Drop(BodyOf(*b).partners, a);
+    return nullptr;
+  }
+  // The cache removes them one by one.
+  void removeOverlappingPairsContainingProxy(btBroadphaseProxy*, btDispatcher*) override {}
+};
+
 struct Machinery {
   btDefaultCollisionConfiguration configuration{SmallPools()};
-  btCollisionDispatcher dispatcher{&configuration};
+  Dispatcher dispatcher{&configuration};
   PairFilter filter;
+  PairLists pairLists;
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver impulses;
 };
@@ -168,58 +223,46 @@ class Solver::Bullet : Machinery, public btDiscreteDynamicsWorld {
  public:
   Bullet() : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &impulses, &configuration) {
     getPairCache()->setOverlapFilterCallback(&filter);
+    getPairCache()->setInternalGhostPairCallback(&pairLists);
     UseRoundOnBoxContacts(dispatcher);
     setForceUpdateAllAabbs(false);
     getDispatchInfo().m_useContinuous = false;
     getSolverInfo().m_restitutionVelocityThreshold = kBounceThreshold;
   }
 
-  void Solve(btScalar seconds) {
+  void Solve(btScalar seconds, std::span<SolverBody* const> awake) {
     btContactSolverInfo& info = getSolverInfo();
     info.m_timeStep = getDispatchInfo().m_timeStep = seconds;
     info.m_erp = info.m_erp2 = std::min(kMendingRate * seconds, kMaxMending);
-    performDiscreteCollisionDetection();
-    calculateSimulationIslands();
-    islands.Solve(*this);
-  }
-
-  // Bodies are solved together, and sleep together, where they touch: boxes that merely overlap do not join them.
-  void calculateSimulationIslands() override {
-    btSimulationIslandManager& manager = *getSimulationIslandManager();
-    int index = 0;
-    for (btCollisionObject* object : CollisionObjects()) {
-      if (!object->isStaticOrKinematicObject()) object->setIslandTag(index++);
-      object->setCompanionId(-1);
-      object->setHitFraction(1);
-    }
-    manager.initUnionFind(index);
-    btUnionFind& unions = manager.getUnionFind();
-    btDispatcher& dispatcher = *getDispatcher();
-    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
-      const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
-      const btCollisionObject *first = manifold.getBody0(), *second = manifold.getBody1();
-      if (manifold.getNumContacts() > 0 && first->mergesSimulationIslands() && second->mergesSimulationIslands()) {
-        unions.unite(first->getIslandTag(), second->getIslandTag());
-      }
-    }
-    for (int i = 0; i < getNumConstraints(); ++i) {
-      const btTypedConstraint& joint = *getConstraint(i);
-      const btRigidBody &first = joint.getRigidBodyA(), &second = joint.getRigidBodyB();
-      if (joint.isEnabled() && !first.isStaticOrKinematicObject() && !second.isStaticOrKinematicObject()) {
-        unions.unite(first.getIslandTag(), second.getIslandTag());
-      }
-    }
-    manager.storeIslandActivationState(this);
-  }
-
- private:
-  std::span<btCollisionObject* const> CollisionObjects() {
-    btCollisionObjectArray& objects = getCollisionObjectArray();
-    if (objects.size() == 0) return {};
-    return {&objects[0], static_cast<size_t>(objects.size())};
+    FindContacts(awake);
+    islands.Solve(*this, awake);
   }
 
   IslandSolver islands;
+  using Machinery::dispatcher;
+
+ private:
+  // Only the pairs with a body that is awake have anything to find, but Bullet's own way, which goes through every
+  // pair, is quicker where most are awake.
+  void FindContacts(std::span<SolverBody* const> awake) {
+    if (2 * Count(awake) > getNumCollisionObjects()) return performDiscreteCollisionDetection();
+    for (SolverBody* body : awake) updateSingleAabb(body);
+    computeOverlappingPairs();
+    ++solves;
+    btOverlappingPairCache& pairs = *getPairCache();
+    for (SolverBody* body : awake) {
+      body->pairsSolve = solves;
+      for (btBroadphaseProxy* partner : body->partners) {
+        // A pair of two that are awake is found once.
+        if (BodyOf(*partner).pairsSolve == solves) continue;
+        if (btBroadphasePair* pair = pairs.findPair(body->getBroadphaseHandle(), partner)) {
+          dispatcher.getNearCallback()(*pair, dispatcher, getDispatchInfo());
+        }
+      }
+    }
+  }
+
+  uint32_t solves = 0;
 };
 
 Solver::Solver(const CollisionRules& rules) : bullet(std::make_unique<Bullet>()) {
@@ -229,6 +272,7 @@ Solver::Solver(const CollisionRules& rules) : bullet(std::make_unique<Bullet>())
 }
 
 Solver::~Solver() {
+  bullet->dispatcher.clearing = nullptr;
   currentRules = nullptr;
   gContactAddedCallback = nullptr;
   gCompoundChildShapePairCallback = gCompoundCompoundChildShapePairCallback = nullptr;
@@ -323,8 +367,8 @@ void Solver::WakeAround(const SolverBody& body) {
                                     waker);
 }
 
-void Solver::Solve(btScalar seconds) {
-  bullet->Solve(seconds);
+void Solver::Solve(btScalar seconds, std::span<SolverBody* const> awake) {
+  bullet->Solve(seconds, awake);
   manifoldsChanged = true;
 }
 
@@ -333,6 +377,10 @@ std::span<btPersistentManifold* const> Solver::Manifolds() const {
   return {dispatcher.getInternalManifoldPointer(), static_cast<size_t>(dispatcher.getNumManifolds())};
 }
 
-int Solver::IslandLimit() const { return bullet->getNumCollisionObjects(); }
+int Solver::IslandOf(SolverBody& body) { return bullet->islands.IslandOf(body); }
+
+void Solver::WhenClearing(std::function<void(const btPersistentManifold&)> listener) {
+  bullet->dispatcher.clearing = std::move(listener);
+}
 
 }  // namespace engine::physics

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -36,12 +37,17 @@ class Solver {
   // Wakes the sleepers that an obstacle which has just come into the solver lies deep inside.
   void WakeOverlapped(const SolverBody& obstacle);
 
-  void Solve(btScalar seconds);
+  // Solves the awake bodies and whatever they touch or are joined to, which wakes with them.
+  void Solve(btScalar seconds, std::span<SolverBody* const> awake);
   std::span<btPersistentManifold* const> Manifolds() const;
+  // Tells of each manifold that is about to lose its points, as its pair parts or a body leaves. Only a body that is
+  // awake changes its manifolds otherwise, so what a sleeper touches stands until it wakes or this is told.
+  void WhenClearing(std::function<void(const btPersistentManifold&)> listener);
   // Whether they may have changed since this was last asked.
   bool TakeManifoldsChanged() { return std::exchange(manifoldsChanged, false); }
-  // Every body's island tag is below this.
-  int IslandLimit() const;
+  // The island that the latest solve found it in; one that it did not reach is an island by itself. Islands are
+  // numbered from zero.
+  int IslandOf(SolverBody& body);
 
  private:
   class Bullet;

@@ -9,6 +9,8 @@
 #include "engine/physics/simulation/collider_state.h"
 
 class btCompoundShape;
+class btPersistentManifold;
+struct btBroadphaseProxy;
 
 namespace engine::physics {
 
@@ -20,8 +22,10 @@ class SolverBody : public btRigidBody {
     Pose pose;  // from the centre of mass
   };
 
-  std::vector<btTypedConstraint*> joints;  // that are in the solver
-  BodyState* owner = nullptr;              // if it stands for a body
+  std::vector<btTypedConstraint*> joints;        // that are in the solver
+  std::vector<btPersistentManifold*> manifolds;  // of the pairs that it is in
+  std::vector<btBroadphaseProxy*> partners;      // the other sides of the pairs that it is in
+  BodyState* owner = nullptr;                    // if it stands for a body
   // While it is put to rest, the list on which it puts itself when it wakes.
   std::vector<SolverBody*>* alarm = nullptr;
   // Its velocities averaged over the last few steps, by which a body that twitches in place is told from one that goes
@@ -29,6 +33,8 @@ class SolverBody : public btRigidBody {
   btVector3 steadyVelocity{0, 0, 0}, steadySpin{0, 0, 0};
   // While it sleeps: how deep in it, if at all, lay the first obstacle that was seen to move against it (negative).
   std::optional<btScalar> overlapAsleep;
+  uint32_t islandSolve = 0;  // the latest solve that gave it its island tag
+  uint32_t pairsSolve = 0;   // the latest solve that went through its pairs
 
   SolverBody();
   ~SolverBody() override;
