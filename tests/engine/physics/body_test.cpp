@@ -153,6 +153,40 @@ TEST_F(BodyTest, ASleeperSleepsOnBesideWhatStirsButNotBesideWhatMovesIt) {
   }
 }
 
+// What a sleeper merely bears, it bears as firmly as the ground; what is as heavy as it, or would shove it, wakes it.
+TEST_F(BodyTest, ASleeperBearsWhatIsSetOnItAndWakesForWhatWouldShoveIt) {
+  struct Case {
+    const char* load;
+    float mass;    // kg, on a sleeper of 20 kg
+    float height;  // m, from which it falls
+    bool wakes;
+  };
+  const Case cases[] = {
+      {"a parcel set on it", 1, 0.01f, false},
+      {"a parcel dropped on it", 1, 0.5f, false},
+      {"a crate as heavy set on it", 20, 0.01f, true},
+      {"a parcel dropped from high above", 1, 10, true},
+  };
+  Floor();
+  float x = 0;
+  for (const Case& test : cases) {
+    Body& sleeper = Crate({x += 10, 0.5f, 0}, {.mass = 20});
+    ASSERT_TRUE(RunUntil([&] { return sleeper.IsAsleep(); })) << test.load;
+    const Vec3 before = sleeper.Position();
+    const Body& load = Crate(before + kUp * (0.75f + test.height), {.mass = test.mass}, Vec3(0.5f));
+    bool slept = true;
+    for (int frame = 0; frame < 150; ++frame) {
+      RunFrames();
+      slept &= sleeper.IsAsleep();
+    }
+    EXPECT_EQ(slept, !test.wakes) << test.load;
+    EXPECT_NEAR(load.Position().y, 1.25, 0.02) << test.load;
+    if (slept) {
+      EXPECT_EQ(sleeper.Position(), before) << test.load;
+    }
+  }
+}
+
 TEST_F(BodyTest, TerminalSpeedIsForceOverMassOverDrag) {
   clocks::SetStepDelta(kFrame);
   Body& body = Crate(kZero, {.mass = 4, .drag = 2, .gravity = false});

@@ -21,13 +21,31 @@ class IslandSolver {
   int IslandCount() const { return islandCount; }
 
  private:
+  // A sleeper that an awake body leans on, and that it bears: see `kJostle`.
+  struct Leaning {
+    const btPersistentManifold* contact;
+    SolverBody* sleeper;
+  };
+  // A sleeper that is solved as if it were fixed, while its batch is.
+  struct Held {
+    SolverBody* body;
+    btScalar inverseMass;
+    btVector3 inverseInertia;
+  };
+
   void Gather(SolverBody& first);
+  bool IsLeanedOn(const btPersistentManifold& contact, const SolverBody& mover, SolverBody& sleeper);
+  void Hold(SolverBody& sleeper);
+  void Release(SolverBody& sleeper);
+  void WakeJostled();
   void SolveBatch();
 
   btDiscreteDynamicsWorld* world = nullptr;
   uint32_t solves = 0;
   int islandCount = 0;
   std::vector<SolverBody*> pending;
+  std::vector<Leaning> leanings;
+  std::vector<Held> held;
   // The batch.
   std::vector<btCollisionObject*> bodies;
   std::vector<btPersistentManifold*> contacts;

@@ -37,7 +37,8 @@ class Solver {
   // Wakes the sleepers that an obstacle which has just come into the solver lies deep inside.
   void WakeOverlapped(const SolverBody& obstacle);
 
-  // Solves the awake bodies and whatever they touch or are joined to, which wakes with them.
+  // Solves the awake bodies and whatever they touch or are joined to, which wakes with them; a sleeper that only bears
+  // a lighter body sleeps on, held as fixed, unless that body shoves it.
   void Solve(btScalar seconds, std::span<SolverBody* const> awake);
   std::span<btPersistentManifold* const> Manifolds() const;
   // Tells of each manifold that is about to lose its points, as its pair parts or a body leaves. Only a body that is

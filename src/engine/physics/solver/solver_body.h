@@ -35,6 +35,7 @@ class SolverBody : public btRigidBody {
   std::optional<btScalar> overlapAsleep;
   uint32_t islandSolve = 0;  // the latest solve that gave it its island tag
   uint32_t pairsSolve = 0;   // the latest solve that went through its pairs
+  uint32_t heldSolve = 0;    // the latest solve that held it fixed while it slept
 
   SolverBody();
   ~SolverBody() override;
