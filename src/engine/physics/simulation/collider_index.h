@@ -94,8 +94,8 @@ class ColliderIndex {
   Loose& LooseOf(const Cluster& cluster) const { return cluster.role == Role::Dynamic ? looseDynamic : loose; }
   void Plant(Cluster& cluster) const;
   void Uproot(Cluster& cluster) const;
-  // Those of the role, or all but the dynamic ones.
-  void Refit(Role role) const;
+  // Those of the role, or all but the dynamic ones, that have any of these layers.
+  void Refit(Role role, LayerMask layers = kAllLayers) const;
   void Refit(Cluster& cluster) const;
   // Whether a tree of the role has leaves, or may have once these have been fitted.
   bool MayHave(Role role, const Loose& fitting) const {
@@ -106,8 +106,9 @@ class ColliderIndex {
 
   template <class Reaches, class Visit>
   void Search(const Wanted& wanted, const Reaches& reaches, Visit& visit) const {
-    Refit(Role::Mobile);
-    if (wanted.dynamic) Refit(Role::Dynamic);
+    // A cluster with none of the layers wanted can only be rejected, so it may wait for the next search that wants it.
+    Refit(Role::Mobile, wanted.layers);
+    if (wanted.dynamic) Refit(Role::Dynamic, wanted.layers);
     for (const std::unique_ptr<Tree>& tree : trees) {
       if (!(tree->layers & wanted.layers.bits) || (tree->role == Role::Dynamic && !wanted.dynamic)) continue;
       const btDbvtNode* root = tree->nodes.m_root;
