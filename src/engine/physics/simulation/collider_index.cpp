@@ -92,8 +92,11 @@ void ColliderIndex::Refit(Role role, LayerMask layers) const {
   if (layers == kAllLayers) {
     clusters.Drain([&](Cluster& cluster) { Refit(cluster); });
   } else {
-    clusters.DrainIf([&](const Cluster& cluster) { return (cluster.layers & layers.bits) != 0; },
-                     [&](Cluster& cluster) { Refit(cluster); });
+    // One that has changed layers must leave a tree that it no longer suits.
+    const auto wanted = [&](const Cluster& cluster) {
+      return (cluster.layers & layers.bits) || (cluster.leaf && trees[cluster.tree]->layers != cluster.layers);
+    };
+    clusters.DrainIf(wanted, [&](Cluster& cluster) { Refit(cluster); });
   }
   for (const std::unique_ptr<Tree>& tree : trees) {
     if (tree->wear <= kWearLimitPerLeaf * tree->nodes.m_leaves) continue;
