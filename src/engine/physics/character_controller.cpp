@@ -18,7 +18,7 @@ CharacterTouch CharacterController::Move(Vec3 offset) {
   if (!IsFinite(offset) || !State().IsLive()) return {};
 
   physics::Registry& registry = physics::Simulation::Current().registry;
-  registry.Flush();
+  registry.PlaceMoved();
   const physics::Walk walk(registry, State(), {stepHeight, slopeLimit, touch.below, footing}, Precise(offset));
   const physics::Walk::Progress& result = walk.Result();
   touch = result.touch;

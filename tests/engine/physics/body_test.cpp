@@ -265,6 +265,24 @@ TEST_F(BodyTest, AKinematicMoveCarriesAndPushes) {
   EXPECT_NEAR(inTheWay.Position().x, 5.5, 0.1);
 }
 
+TEST_F(BodyTest, AKinematicMovePushesWhatItMeetsAndPassesThroughTheRest) {
+  constexpr int kPlatformLayer = 5, kApartLayer = 7;
+  physics::SetLayersCollide(kPlatformLayer, kApartLayer, false);
+  Floor();
+  Body& platform = Crate({0, 0.5f, 0}, {.kinematic = true}, {4, 1, 4});
+  platform.Object().SetLayer(kPlatformLayer);
+  const Body& inTheWay = Crate({3, 0.5f, 0});
+  Body& apart = Crate({3, 0.5f, 1.5f});
+  apart.Object().SetLayer(kApartLayer);
+  RunFor(2);
+  for (int frame = 0; frame < 180; ++frame) {
+    platform.MoveTo(platform.SolverPose().position + kRight * 0.02f);
+    RunFrames();
+  }
+  EXPECT_NEAR(inTheWay.Position().x, 5.5, 0.1);
+  EXPECT_TRUE(Near(apart.Position(), {3, 0.5f, 1.5f}, 0.01f));
+}
+
 TEST_F(BodyTest, ThingsRestOnEveryKindOfGroundHoweverHardTheyLand) {
   Hills([](Vec2) { return 0.f; });
   SceneObject& roof = ObjectAt({100, -0.5f, 0});

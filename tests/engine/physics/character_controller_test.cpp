@@ -100,5 +100,28 @@ TEST_F(CharacterControllerTest, LeavesOverlapsBumpsItsHeadAndEntersTriggers) {
   EXPECT_NEAR(walker.Position().y, 1.08, 0.002);
 }
 
+TEST_F(CharacterControllerTest, MeetsWhatWasJustPutInItsWayAndPassesThroughLayersThatItDoesNotMeet) {
+  constexpr int kWalkerLayer = 5, kApartLayer = 7;
+  physics::SetLayersCollide(kWalkerLayer, kApartLayer, false);
+  walker.Object().SetLayer(kWalkerLayer);
+  Floor();
+  Body& met = Crate({0, 0.5f, 10});
+  Body& apart = Crate({3, 0.5f, 10});
+  apart.Object().SetLayer(kApartLayer);
+  Walk(kZero, 1);
+  // Moved by the game just before the walk, each where it has never been looked for.
+  met.Object().SetPosition({0, 0.5f, 3});
+  apart.Object().SetPosition({3, 0.5f, 3});
+  walker.Move(kForward * 4.f);
+  EXPECT_NEAR(walker.Position().z, 2.2, 0.05);
+  walker.Object().SetPosition({3, 0.02f, 0});
+  walker.Move(kForward * 6.f);
+  EXPECT_NEAR(walker.Position().z, 6, 0.05);
+  const std::optional<RayHit> hit = physics::CastRay({{3, 5, 3}, kDown}, kInfinity, {LayerMask::Of(kApartLayer)});
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->body, Ref(apart));
+  EXPECT_NEAR(hit->distance, 4, 0.01);
+}
+
 }  // namespace
 }  // namespace engine

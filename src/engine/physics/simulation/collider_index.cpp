@@ -86,10 +86,18 @@ void ColliderIndex::Uproot(Cluster& cluster) const {
   if (cluster.leaf) trees[cluster.tree]->nodes.remove(std::exchange(cluster.leaf, nullptr));
 }
 
-void ColliderIndex::Refit(Role role) const {
+void ColliderIndex::Refit(Role role, LayerMask layers) const {
   Loose& clusters = role == Role::Dynamic ? looseDynamic : loose;
   if (clusters.IsEmpty()) return;
-  clusters.Drain([&](Cluster& cluster) { Refit(cluster); });
+  if (layers == kAllLayers) {
+    clusters.Drain([&](Cluster& cluster) { Refit(cluster); });
+  } else {
+    // One that has changed layers must leave a tree that it no longer suits.
+    const auto wanted = [&](const Cluster& cluster) {
+      return (cluster.layers & layers.bits) || (cluster.leaf && trees[cluster.tree]->layers != cluster.layers);
+    };
+    clusters.DrainIf(wanted, [&](Cluster& cluster) { Refit(cluster); });
+  }
   for (const std::unique_ptr<Tree>& tree : trees) {
     if (tree->wear <= kWearLimitPerLeaf * tree->nodes.m_leaves) continue;
     tree->nodes.optimizeTopDown(kBottomUpLeaves);

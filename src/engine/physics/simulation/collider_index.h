@@ -68,7 +68,9 @@ class ColliderIndex {
       void Process(const btDbvtNode* a, const btDbvtNode* b) override { visit(ClusterAt(*a), ClusterAt(*b)); }
     } pairs(visit);
     if (!MayHave(Role::Mobile, loose) || !MayHave(Role::Dynamic, looseDynamic)) return;
-    Refit();
+    // Only a cluster that may meet one of the other role needs to be where it is.
+    Refit(Role::Dynamic, rules.LayersMeeting(LayersOf(Role::Mobile, loose)));
+    Refit(Role::Mobile, rules.LayersMeeting(LayersOf(Role::Dynamic, looseDynamic)));
     for (const std::unique_ptr<Tree>& dynamic : trees) {
       if (dynamic->role != Role::Dynamic || dynamic->nodes.empty()) continue;
       const LayerMask met = rules.LayersMeeting(LayerMask{dynamic->layers});
@@ -94,9 +96,18 @@ class ColliderIndex {
   Loose& LooseOf(const Cluster& cluster) const { return cluster.role == Role::Dynamic ? looseDynamic : loose; }
   void Plant(Cluster& cluster) const;
   void Uproot(Cluster& cluster) const;
-  // Those of the role, or all but the dynamic ones.
-  void Refit(Role role) const;
+  // Those of the role, or all but the dynamic ones, that have any of these layers.
+  void Refit(Role role, LayerMask layers = kAllLayers) const;
   void Refit(Cluster& cluster) const;
+  // Those of the trees of the role, and of the clusters that are to be fitted.
+  LayerMask LayersOf(Role role, const Loose& fitting) const {
+    LayerMask layers;
+    for (const std::unique_ptr<Tree>& tree : trees) {
+      if (tree->role == role && !tree->nodes.empty()) layers.bits |= tree->layers;
+    }
+    for (const Cluster* cluster : fitting) layers.bits |= cluster->layers;
+    return layers;
+  }
   // Whether a tree of the role has leaves, or may have once these have been fitted.
   bool MayHave(Role role, const Loose& fitting) const {
     return !fitting.IsEmpty() || std::ranges::any_of(trees, [&](const std::unique_ptr<Tree>& tree) {
@@ -106,8 +117,9 @@ class ColliderIndex {
 
   template <class Reaches, class Visit>
   void Search(const Wanted& wanted, const Reaches& reaches, Visit& visit) const {
-    Refit(Role::Mobile);
-    if (wanted.dynamic) Refit(Role::Dynamic);
+    // A cluster with none of the layers wanted can only be rejected, so it may wait for the next search that wants it.
+    Refit(Role::Mobile, wanted.layers);
+    if (wanted.dynamic) Refit(Role::Dynamic, wanted.layers);
     for (const std::unique_ptr<Tree>& tree : trees) {
       if (!(tree->layers & wanted.layers.bits) || (tree->role == Role::Dynamic && !wanted.dynamic)) continue;
       const btDbvtNode* root = tree->nodes.m_root;

@@ -43,6 +43,24 @@ class Roster {
     items.clear();
   }
 
+  // Visits those that `takes` in the order in which Drain would have, and leaves the others as they were.
+  template <class Takes, class Visit>
+  void DrainIf(Takes takes, Visit visit) {
+    std::vector<T*> taken;
+    size_t kept = 0;
+    for (T* item : items) {
+      if (takes(*item)) {
+        item->*seat = {};
+        taken.push_back(item);
+      } else {
+        (item->*seat).index = static_cast<int>(kept);
+        items[kept++] = item;
+      }
+    }
+    items.resize(kept);
+    for (T* item : taken) visit(*item);
+  }
+
   // `visit` may remove the one that it is given.
   template <class Visit>
   void Weed(Visit visit) {
