@@ -5,6 +5,7 @@
 #include "content/launch.h"
 #include "engine/audio/sound_source.h"
 #include "engine/platform/data_folder.h"
+#include "engine/platform/large_pages.h"
 #include "engine/platform/window.h"
 #include "engine/scene/world.h"
 #include "engine/ui/screen_contents.h"
@@ -33,6 +34,7 @@ void Play(const LaunchOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  PreferLargePages(argv);
   const Program program{"tumbleyard", TUMBLEYARD_VERSION,
                         "A physics toy box: drop in monsters, allies, walls and cars, start a fight, and join in."};
   auto commandLine = ReadCommandLine(program, argc, argv);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "engine/platform/large_pages.h"
 #include "playtest/commands.h"
 
 namespace playtest {
@@ -52,6 +53,7 @@ int Play(std::istream& script, LaunchOptions options) {
 }  // namespace playtest
 
 int main(int argc, char** argv) {
+  engine::PreferLargePages(argv);
   using namespace playtest;
   const auto commandLine =
       ReadCommandLine({"playtest", TUMBLEYARD_VERSION, "Plays Tumbleyard from a script.", true}, argc, argv);
