@@ -314,6 +314,65 @@ TEST_F(BodyTest, ACapsuleLiesAcrossARailAndACrateLiesOnCapsules) {
   EXPECT_TRUE(Near(crate.Position(), {10, 0.6f, 0}, 0.05f));
 }
 
+// Colliders of one form share what the solver knows of it, so each kind is tried in pairs, one of which grows.
+TEST_F(BodyTest, OfTwoAlikeTheOneThatIsRescaledAloneChanges) {
+  Floor();
+  const std::vector<std::function<void(SceneObject&)>> kinds = {
+      [](SceneObject& object) { object.Add<BoxCollider>(); },
+      [](SceneObject& object) { object.Add<SphereCollider>(); },
+      [](SceneObject& object) { object.Add<MeshCollider>(CubeMesh(), true); },
+  };
+  std::vector<std::pair<Ref<Body>, Ref<Body>>> pairs;
+  for (int kind = 0; kind < Count(kinds); ++kind) {
+    auto& [same, grown] = pairs.emplace_back();
+    for (Ref<Body>* body : {&same, &grown}) {
+      SceneObject& object = ObjectAt(Vec3(kind * 5, 0.5f, body == &same ? 0 : 5));
+      kinds[kind](object);
+      *body = object.Add<Body>();
+    }
+  }
+  RunFor(1);
+  for (const auto& [same, grown] : pairs) grown->Object().SetLocalScale(Vec3(2));
+  RunFor(2);
+  for (const auto& [same, grown] : pairs) {
+    EXPECT_NEAR(same->Position().y, 0.5, 0.03) << same->Position().x;
+    EXPECT_NEAR(grown->Position().y, 1, 0.03) << grown->Position().x;
+  }
+}
+
+// A crate on either board of a shelf, of two layers, some kept from one board by a pair that is ignored.
+TEST_F(BodyTest, ACrateMeetsOnlyThePartsOfABodyThatItMayMeet) {
+  constexpr int kApartLayer = 6, kGhostLayer = 9;
+  physics::SetLayersCollide(kApartLayer, kGhostLayer, false);
+  Floor();
+  SceneObject& shelf = ObjectAt({0, 0.25f, 0});
+  BoxCollider &ghostBoard = shelf.AddChild("Ghost", {-2, 0, 0}).Add<BoxCollider>(Vec3(2, 0.5f, 6)),
+              &board = shelf.AddChild("Board", {2, 0, 0}).Add<BoxCollider>(Vec3(2, 0.5f, 6));
+  ghostBoard.Object().SetLayer(kGhostLayer);
+  shelf.Add<Body>(BodySettings{.mass = 50});
+  struct Case {
+    float x;
+    int layer;
+    bool ignored;
+    float height;  // where it comes to rest
+  };
+  const Case cases[] = {
+      {-2, kApartLayer, false, 0.5f},
+      {-2, kDefaultLayer, false, 1},
+      {2, kApartLayer, false, 1},
+      {2, kDefaultLayer, true, 0.5f},
+  };
+  std::vector<Ref<Body>> crates;
+  for (int i = 0; i < std::ssize(cases); ++i) {
+    Body& crate = Crate({cases[i].x, 2, i % 2 * 3 - 1.5f});
+    crate.Object().SetLayer(cases[i].layer);
+    if (cases[i].ignored) physics::IgnorePair(*crate.Object().Get<Collider>(), board);
+    crates.push_back(crate);
+  }
+  RunFor(3);
+  for (int i = 0; i < std::ssize(cases); ++i) EXPECT_NEAR(crates[i]->Position().y, cases[i].height, 0.03) << i;
+}
+
 TEST_F(BodyTest, CratesComeToRestOnUnevenGround) {
   Hills([](Vec2 place) { return std::sin(place.x / 5) * std::cos(place.y / 6); });
   Refs<Body> crates;

@@ -6,6 +6,8 @@
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <array>
+
 #include "engine/physics/solver/island_solver.h"
 #include "engine/physics/solver/round_on_box.h"
 
@@ -20,10 +22,29 @@ constexpr btScalar kMaxMending = 0.4;
 // Bullet's hooks are plain functions, with no room for a context.
 const CollisionRules* currentRules = nullptr;
 
+// The two whose contacts are being found, for the parts of a compound to tell which collider they meet.
+thread_local std::array<const btCollisionObject*, 2> meeting{};
+
+// A compound's part names its collider; the shape of a lone collider is shared, so its body is found among the two.
+const ColliderState* ColliderOf(const btCollisionShape* shape) {
+  if (shape->getUserPointer()) return static_cast<const ColliderState*>(shape->getUserPointer());
+  for (const btCollisionObject* side : meeting) {
+    if (!side || side->getCollisionShape() != shape) continue;
+    const std::vector<SolverBody::Part>& parts = SolverBody::Of(side).Parts();
+    if (!parts.empty()) return parts.front().collider;
+  }
+  return nullptr;
+}
+
 bool PartsCollide(const btCollisionShape* a, const btCollisionShape* b) {
-  const auto *first = static_cast<const ColliderState*>(a->getUserPointer()),
-             *second = static_cast<const ColliderState*>(b->getUserPointer());
+  const ColliderState *first = ColliderOf(a), *second = ColliderOf(b);
   return !first || !second || currentRules->MayCollide(*first, *second);
+}
+
+void FindPairContacts(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+  meeting = {static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject),
+             static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject)};
+  btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 
 bool BodiesCollide(const SolverBody& a, const SolverBody& b) {
@@ -132,6 +153,7 @@ class Touches : public btManifoldResult {
     m_closestPointDistanceThreshold = kSink;
     btCollisionAlgorithm* algorithm = dispatcher.findAlgorithm(&first, &second, nullptr, BT_CLOSEST_POINT_ALGORITHMS);
     if (!algorithm) return;
+    meeting = {&moved, &other};
     algorithm->processCollision(&first, &second, info, this);
     algorithm->~btCollisionAlgorithm();
     dispatcher.freeCollisionAlgorithm(algorithm);
@@ -224,6 +246,7 @@ class Solver::Bullet : Machinery, public btDiscreteDynamicsWorld {
   Bullet() : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &impulses, &configuration) {
     getPairCache()->setOverlapFilterCallback(&filter);
     getPairCache()->setInternalGhostPairCallback(&pairLists);
+    dispatcher.setNearCallback(FindPairContacts);
     UseRoundOnBoxContacts(dispatcher);
     setForceUpdateAllAabbs(false);
     getDispatchInfo().m_useContinuous = false;

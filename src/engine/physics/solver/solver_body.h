@@ -69,8 +69,8 @@ class SolverBody : public btRigidBody {
 
  private:
   std::vector<Part> parts;
-  std::shared_ptr<CookedMesh> mesh;  // outlives the shape that reads it
-  std::vector<std::unique_ptr<btCollisionShape>> shapes;
+  // A lone collider's is shared with the others of its form and names none; a compound's parts name their colliders.
+  std::vector<std::shared_ptr<btCollisionShape>> shapes;
   std::unique_ptr<btCompoundShape> compound;
 };
 
