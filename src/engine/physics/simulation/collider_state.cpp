@@ -25,6 +25,9 @@ ColliderState::ColliderState(Collider& collider, Outline outline)
 ColliderState::~ColliderState() = default;
 
 bool ColliderState::Place() {
+  // The pose first, which brings the object's world scale up to date on the way.
+  const Pose pose{object->PointToWorld(outline.center),
+                  outline.kind == Kind::Terrain ? kNoRotation : object->Rotation()};
   const Vec3 worldScale = object->WorldScale();
   const bool reshaped = outlineChanged || !IsSameScale(worldScale, scale);
   if (reshaped) {
@@ -32,7 +35,7 @@ bool ColliderState::Place() {
     shape.form = outline.Scaled(scale, trigger || role == Role::Dynamic);
     outlineChanged = false;
   }
-  shape.pose = {object->PointToWorld(outline.center), outline.kind == Kind::Terrain ? kNoRotation : object->Rotation()};
+  shape.pose = pose;
   box = shape.Bounds();
   if (reshaped) NoteScaleAbove();
   return reshaped;
