@@ -25,6 +25,10 @@ ColliderState::ColliderState(Collider& collider, Outline outline)
 ColliderState::~ColliderState() = default;
 
 bool ColliderState::Place() {
+  // Where the object has not moved, turned or changed its scale since, the shape and box are as they were.
+  const uint32_t version = object->PoseVersion();
+  if (version == placedAtVersion && !outlineChanged) return false;
+  placedAtVersion = version;
   // The pose first, which brings the object's world scale up to date on the way.
   const Pose pose{object->PointToWorld(outline.center),
                   outline.kind == Kind::Terrain ? kNoRotation : object->Rotation()};
