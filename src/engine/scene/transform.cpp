@@ -37,11 +37,17 @@ void Transform::SetLocalPose(Vec3 position, Quat rotation) {
 }
 
 Vec3 Transform::WorldScale() const {
+  // Reading it does not count as reading the pose, so a stale one is worked out afresh rather than refreshed.
+  if (!stale) return world.scale;
   if (!parent) return localScale;
-  // The parent's scale as felt along this object's own axes.
   const Vec3 outer = parent->WorldScale();
   if (outer.x == outer.y && outer.y == outer.z) return outer * localScale;
-  const Mat3 axes = glm::mat3_cast(localRotation);
+  return ScaleUnder(outer, glm::mat3_cast(localRotation));
+}
+
+// The parent's scale as felt along this object's own axes.
+Vec3 Transform::ScaleUnder(Vec3 outer, const Mat3& axes) const {
+  if (outer.x == outer.y && outer.y == outer.z) return outer * localScale;
   return localScale * Vec3{Dot(axes[0], axes[0] * outer), Dot(axes[1], axes[1] * outer), Dot(axes[2], axes[2] * outer)};
 }
 
@@ -92,9 +98,9 @@ void Transform::Refresh() const {
   if (parent) {
     const WorldPose& outer = parent->InWorld();
     world = {outer.position + outer.basis * localPosition, outer.rotation * localRotation, outer.basis * basis,
-             world.version + 1};
+             ScaleUnder(outer.scale, axes), world.version + 1};
   } else {
-    world = {localPosition, localRotation, basis, world.version + 1};
+    world = {localPosition, localRotation, basis, localScale, world.version + 1};
   }
   stale = false;
 }

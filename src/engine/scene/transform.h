@@ -72,6 +72,7 @@ class Transform : public Entity {
     Vec3 position;
     Quat rotation;
     Mat3 basis;  // rotation and scale
+    Vec3 scale;  // as WorldScale gives it
     uint32_t version = 0;
   };
 
@@ -80,6 +81,8 @@ class Transform : public Entity {
     return world;
   }
   void Refresh() const;
+  // Worked out from the parent's world scale, whether or not this one is up to date.
+  Vec3 ScaleUnder(Vec3 outer, const Mat3& axes) const;
   bool Accepts(bool finite, const char* what) const;
 
   mutable bool stale = true;

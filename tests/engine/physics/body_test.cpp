@@ -446,6 +446,11 @@ TEST_F(BodyTest, InterpolationIsEvenAndATeleportLeavesNoStreak) {
       const float before = object->Position().x;
       RunFrames();
       EXPECT_NEAR(object->Position().x - before, 0.1, 0.001);
+      // Searches find the crate where it is shown, not where its step left it.
+      if (object != &body.Object()) continue;
+      const float edge = object->Position().x + 0.5f;
+      EXPECT_TRUE(physics::CastRay({{edge - 0.02f, 2, 0}, kDown})) << frame;
+      EXPECT_FALSE(physics::CastRay({{edge + 0.02f, 2, 0}, kDown})) << frame;
     }
     object->SetPosition({1000, 0, 0});
     RunFrames();

@@ -183,6 +183,23 @@ TEST_F(LifetimeTest, TransformsSurviveZeroScaleAndRefuseNonsense) {
   EXPECT_EQ(TakeErrors(), 2);
 }
 
+// The world scale is kept with the world pose once that is read, and must be the same either way, and follow any
+// change above.
+TEST_F(LifetimeTest, WorldScaleIsTheSameReadBeforeOrAfterThePose) {
+  SceneObject& top = SceneObject::Create("top");
+  SceneObject& middle = top.AddChild("middle", {1, 2, 3}, {0, 30, 0});
+  SceneObject& bottom = middle.AddChild("bottom", {0, 1, 0}, {10, 0, 45});
+  bottom.SetLocalScale({0.5f, 1, 2});
+  for (const Vec3 scale : {Vec3{2, 2, 2}, Vec3{2, 3, 4}, Vec3{1, 1, 1}, Vec3{0, 1, 1}}) {
+    top.SetLocalScale(scale);
+    middle.SetLocalRotation(middle.LocalRotation() * Euler(0, 20, 0));
+    const Vec3 unread = bottom.WorldScale(), unreadMiddle = middle.WorldScale();
+    bottom.Position();
+    EXPECT_EQ(bottom.WorldScale(), unread);
+    EXPECT_EQ(middle.WorldScale(), unreadMiddle);
+  }
+}
+
 TEST(RunLocalTest, IsForgottenWithItsWorld) {
   static RunLocal<int> value;
   for (int run = 0; run < 2; ++run) {

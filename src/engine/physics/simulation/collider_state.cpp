@@ -25,6 +25,13 @@ ColliderState::ColliderState(Collider& collider, Outline outline)
 ColliderState::~ColliderState() = default;
 
 bool ColliderState::Place() {
+  // Where the object has not moved, turned or changed its scale since, the shape and box are as they were.
+  const uint32_t version = object->PoseVersion();
+  if (version == placedAtVersion && !outlineChanged) return false;
+  placedAtVersion = version;
+  // The pose first, which brings the object's world scale up to date on the way.
+  const Pose pose{object->PointToWorld(outline.center),
+                  outline.kind == Kind::Terrain ? kNoRotation : object->Rotation()};
   const Vec3 worldScale = object->WorldScale();
   const bool reshaped = outlineChanged || !IsSameScale(worldScale, scale);
   if (reshaped) {
@@ -32,7 +39,7 @@ bool ColliderState::Place() {
     shape.form = outline.Scaled(scale, trigger || role == Role::Dynamic);
     outlineChanged = false;
   }
-  shape.pose = {object->PointToWorld(outline.center), outline.kind == Kind::Terrain ? kNoRotation : object->Rotation()};
+  shape.pose = pose;
   box = shape.Bounds();
   if (reshaped) NoteScaleAbove();
   return reshaped;

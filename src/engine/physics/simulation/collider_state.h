@@ -89,7 +89,8 @@ struct ColliderState {
   SceneObject* object = nullptr;
   // Stands for it in the solver when it is not part of a dynamic body.
   std::unique_ptr<SolverBody> obstacle;
-  Vec3 scale = kOne;  // that the form was made for
+  Vec3 scale = kOne;             // that the form was made for
+  uint32_t placedAtVersion = 0;  // of its object's pose, when it was last placed
   Shape shape;
   Outline outline;
 

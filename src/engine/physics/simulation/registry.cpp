@@ -56,12 +56,15 @@ void Registry::Remove(ColliderState& collider) {
 }
 
 void Registry::NoteMoved(ColliderState& collider) {
-  // Whatever moves a sleeper gets it followed, which wakes it if the game has posed it.
-  if (collider.body && collider.body->restSeat.IsTaken()) collider.body->rigid.Stir();
+  // The limbs of kinematic figures tell of most moves. Their bodies are kinematic, so never rest, and are not looked
+  // at.
   if (collider.cluster && collider.cluster->hips && !collider.obstacle && !collider.outlineChanged) {
     collider.cluster->outdated = true;
-    index.NoteMoved(collider);
-  } else if (showingSteps && IsCarriedBySolver(collider)) {
+    return index.NoteMoved(collider);
+  }
+  // Whatever moves a sleeper gets it followed, which wakes it if the game has posed it.
+  if (collider.body && collider.body->restSeat.IsTaken()) collider.body->rigid.Stir();
+  if (showingSteps && IsCarriedBySolver(collider)) {
     // Only its pose has changed, which nothing but a search needs to know.
     collider.cluster->outdated = true;
     index.NoteMoved(collider);
