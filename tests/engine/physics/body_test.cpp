@@ -283,6 +283,30 @@ TEST_F(BodyTest, AKinematicMovePushesWhatItMeetsAndPassesThroughTheRest) {
   EXPECT_TRUE(Near(apart.Position(), {3, 0.5f, 1.5f}, 0.01f));
 }
 
+// Resting on a platform that only its own layer meets, a crate that changes layer falls through it, and then the floor
+// holds it, or not, by the layer that it now has.
+TEST_F(BodyTest, ALayerChangedWhileABodyRestsTakesEffect) {
+  constexpr int kGhostLayer = 4, kApartLayer = 7;
+  physics::SetLayersCollide(kDefaultLayer, kGhostLayer, false);
+  for (const int other : {kDefaultLayer, kGhostLayer}) physics::SetLayersCollide(other, kApartLayer, false);
+  Floor();
+  float x = 0;
+  for (const auto& [layer, height] : {std::pair(kDefaultLayer, 0.5f), std::pair(kApartLayer, -10.f)}) {
+    Block({x += 3, 0.5f, 0}).Object().SetLayer(kGhostLayer);
+    Body& crate = Crate({x, 1.5f, 0});
+    crate.Object().SetLayer(kGhostLayer);
+    RunFor(2);
+    ASSERT_TRUE(crate.IsAsleep()) << layer;
+    crate.Object().SetLayer(layer);
+    RunFor(2);
+    if (height > 0) {
+      EXPECT_NEAR(crate.Position().y, height, 0.05) << layer;
+    } else {
+      EXPECT_LT(crate.Position().y, height) << layer;
+    }
+  }
+}
+
 TEST_F(BodyTest, ThingsRestOnEveryKindOfGroundHoweverHardTheyLand) {
   Hills([](Vec2) { return 0.f; });
   SceneObject& roof = ObjectAt({100, -0.5f, 0});
