@@ -307,6 +307,25 @@ TEST_F(BodyTest, ALayerChangedWhileABodyRestsTakesEffect) {
   }
 }
 
+// A kinematic body that holds a dynamic one is in the solver with nothing to collide with; made dynamic, it falls and
+// rests on the floor, which lets what it holds through.
+TEST_F(BodyTest, AKinematicBodyThatHoldsAnotherMeetsTheFloorWhenMadeDynamic) {
+  constexpr int kGhostLayer = 4;
+  physics::SetLayersCollide(kDefaultLayer, kGhostLayer, false);
+  Floor();
+  Body& holder = Crate({0, 3, 0}, {.kinematic = true});
+  Body& held = Crate({0, 3, 1.5f}, {.mass = 0.1f}, Vec3(0.5f));
+  held.Object().SetLayer(kGhostLayer);
+  HingeJoint& hinge = held.Object().Add<HingeJoint>();
+  hinge.connectedBody = holder;
+  hinge.anchor = kBack * 1.5f;
+  RunFor(1);
+  ASSERT_GT(held.Position().y, 2);
+  holder.SetKinematic(false);
+  RunFor(4);
+  EXPECT_NEAR(holder.Position().y, 0.5, 0.02);
+}
+
 TEST_F(BodyTest, ThingsRestOnEveryKindOfGroundHoweverHardTheyLand) {
   Hills([](Vec2) { return 0.f; });
   SceneObject& roof = ObjectAt({100, -0.5f, 0});

@@ -75,13 +75,17 @@ SolverBody& BodyOf(const btBroadphaseProxy& proxy) {
   return *static_cast<SolverBody*>(static_cast<btCollisionObject*>(proxy.m_clientObject));
 }
 
-// The layers of a body's parts, which its handle keeps, so that most pairs are told apart without reaching for either
-// body. Parts change only while a body is out of the solver.
+// A body's handle keeps the layers of its parts and whether the solver moves it, so that most pairs are told apart
+// without reaching for either body. Neither changes while it is in the solver.
+constexpr int kMoves = 1;
+
 int LayersOf(const SolverBody& body) {
   LayerMask layers;
   for (const SolverBody::Part& part : body.Parts()) layers = layers | LayerMask::Of(part.collider->layer);
   return static_cast<int>(layers.bits);
 }
+
+int MotionOf(const SolverBody& body) { return body.isStaticOrKinematicObject() ? 0 : kMoves; }
 
 bool LayersMeet(const btBroadphaseProxy& a, const btBroadphaseProxy& b) {
   const LayerMask layers{static_cast<uint32_t>(a.m_collisionFilterGroup)};
@@ -89,7 +93,8 @@ bool LayersMeet(const btBroadphaseProxy& a, const btBroadphaseProxy& b) {
 }
 
 bool ProxiesCollide(const btBroadphaseProxy& a, const btBroadphaseProxy& b) {
-  return LayersMeet(a, b) && BodiesCollide(BodyOf(a), BodyOf(b));
+  const bool eitherMoves = (a.m_collisionFilterMask | b.m_collisionFilterMask) & kMoves;
+  return eitherMoves && LayersMeet(a, b) && BodiesCollide(BodyOf(a), BodyOf(b));
 }
 
 // The world is not one of ours.
@@ -296,7 +301,7 @@ Solver::~Solver() {
   gCompoundChildShapePairCallback = gCompoundCompoundChildShapePairCallback = nullptr;
 }
 
-void Solver::Add(SolverBody& body) { bullet->addCollisionObject(&body, LayersOf(body), btBroadphaseProxy::AllFilter); }
+void Solver::Add(SolverBody& body) { bullet->addCollisionObject(&body, LayersOf(body), MotionOf(body)); }
 
 void Solver::Remove(SolverBody& body) {
   if (!body.IsInSolver()) return;
