@@ -93,10 +93,15 @@ class ColliderIndex {
   // at hand: a search that wants none of a crowd's layers passes over it without reaching for its clusters.
   class Loose {
    public:
+    // Whether it is here with the layers that it has.
+    bool Holds(const Cluster& cluster) const {
+      const int seat = cluster.looseSeat.index;
+      return seat >= 0 && layers[seat] == cluster.layers;
+    }
+
     // Again whenever its layers change. `mayReplant` if it may have to leave its tree.
     void Add(Cluster& cluster, bool mayReplant) {
       if (const int seat = cluster.looseSeat.index; seat >= 0) {
-        if (layers[seat] == cluster.layers) return;
         layers[seat] = cluster.layers;
       } else {
         cluster.looseSeat.index = static_cast<int>(items.size());
@@ -172,7 +177,10 @@ class ColliderIndex {
   bool MayReplant(const Cluster& cluster) const {
     return cluster.leaf && trees[cluster.tree]->layers != cluster.layers;
   }
-  void Loosen(Cluster& cluster) const { LooseOf(cluster).Add(cluster, MayReplant(cluster)); }
+  void Loosen(Cluster& cluster) const {
+    Loose& clusters = LooseOf(cluster);
+    if (!clusters.Holds(cluster)) clusters.Add(cluster, MayReplant(cluster));
+  }
   void Plant(Cluster& cluster) const;
   void Uproot(Cluster& cluster) const;
   // Those of the role, or all but the dynamic ones, that have any of these layers.
