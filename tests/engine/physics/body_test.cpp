@@ -283,6 +283,49 @@ TEST_F(BodyTest, AKinematicMovePushesWhatItMeetsAndPassesThroughTheRest) {
   EXPECT_TRUE(Near(apart.Position(), {3, 0.5f, 1.5f}, 0.01f));
 }
 
+// Resting on a platform that only its own layer meets, a crate that changes layer falls through it, and then the floor
+// holds it, or not, by the layer that it now has.
+TEST_F(BodyTest, ALayerChangedWhileABodyRestsTakesEffect) {
+  constexpr int kGhostLayer = 4, kApartLayer = 7;
+  physics::SetLayersCollide(kDefaultLayer, kGhostLayer, false);
+  for (const int other : {kDefaultLayer, kGhostLayer}) physics::SetLayersCollide(other, kApartLayer, false);
+  Floor();
+  float x = 0;
+  for (const auto& [layer, height] : {std::pair(kDefaultLayer, 0.5f), std::pair(kApartLayer, -10.f)}) {
+    Block({x += 3, 0.5f, 0}).Object().SetLayer(kGhostLayer);
+    Body& crate = Crate({x, 1.5f, 0});
+    crate.Object().SetLayer(kGhostLayer);
+    RunFor(2);
+    ASSERT_TRUE(crate.IsAsleep()) << layer;
+    crate.Object().SetLayer(layer);
+    RunFor(2);
+    if (height > 0) {
+      EXPECT_NEAR(crate.Position().y, height, 0.05) << layer;
+    } else {
+      EXPECT_LT(crate.Position().y, height) << layer;
+    }
+  }
+}
+
+// A kinematic body that holds a dynamic one is in the solver with nothing to collide with; made dynamic, it falls and
+// rests on the floor, which lets what it holds through.
+TEST_F(BodyTest, AKinematicBodyThatHoldsAnotherMeetsTheFloorWhenMadeDynamic) {
+  constexpr int kGhostLayer = 4;
+  physics::SetLayersCollide(kDefaultLayer, kGhostLayer, false);
+  Floor();
+  Body& holder = Crate({0, 3, 0}, {.kinematic = true});
+  Body& held = Crate({0, 3, 1.5f}, {.mass = 0.1f}, Vec3(0.5f));
+  held.Object().SetLayer(kGhostLayer);
+  HingeJoint& hinge = held.Object().Add<HingeJoint>();
+  hinge.connectedBody = holder;
+  hinge.anchor = kBack * 1.5f;
+  RunFor(1);
+  ASSERT_GT(held.Position().y, 2);
+  holder.SetKinematic(false);
+  RunFor(4);
+  EXPECT_NEAR(holder.Position().y, 0.5, 0.02);
+}
+
 TEST_F(BodyTest, ThingsRestOnEveryKindOfGroundHoweverHardTheyLand) {
   Hills([](Vec2) { return 0.f; });
   SceneObject& roof = ObjectAt({100, -0.5f, 0});

@@ -68,7 +68,7 @@ void ColliderIndex::Remove(ColliderState& collider) {
   changes.Note(collider.box, LayerMask::Of(collider.layer).bits);
   std::erase(cluster->members, &collider);
   NoteNewMembership(*cluster);
-  if (!cluster->members.empty()) return LooseOf(*cluster).Add(*cluster);
+  if (!cluster->members.empty()) return Loosen(*cluster);
   LooseOf(*cluster).Remove(*cluster);
   Uproot(*cluster);
 }
@@ -93,10 +93,9 @@ void ColliderIndex::Refit(Role role, LayerMask layers) const {
     clusters.Drain([&](Cluster& cluster) { Refit(cluster); });
   } else {
     // One that has changed layers must leave a tree that it no longer suits.
-    const auto wanted = [&](const Cluster& cluster) {
-      return (cluster.layers & layers.bits) || (cluster.leaf && trees[cluster.tree]->layers != cluster.layers);
-    };
-    clusters.DrainIf(wanted, [&](Cluster& cluster) { Refit(cluster); });
+    clusters.DrainIf(
+        layers.bits, [&](const Cluster& cluster) { return MayReplant(cluster); },
+        [&](Cluster& cluster) { Refit(cluster); });
   }
   for (const std::unique_ptr<Tree>& tree : trees) {
     if (tree->wear <= kWearLimitPerLeaf * tree->nodes.m_leaves) continue;

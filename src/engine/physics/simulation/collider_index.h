@@ -38,7 +38,7 @@ class ColliderIndex {
   void NoteMoved(ColliderState& collider) {
     collider.changedAt = changes.Now();
     collider.cluster->stirred |= LayerMask::Of(collider.layer).bits;
-    LooseOf(*collider.cluster).Add(*collider.cluster);
+    Loosen(*collider.cluster);
   }
   // Makes every leaf true, and the change map with it.
   void Refit() const {
@@ -89,11 +89,98 @@ class ColliderIndex {
     int wear = 0;  // grows with every change, until the tree is rebuilt
   };
 
-  using Loose = Roster<Cluster, &Cluster::looseSeat>;
+  // The clusters that have moved since they were last fitted, in the order in which they came, with the layers of each
+  // at hand: a search that wants none of a crowd's layers passes over it without reaching for its clusters.
+  class Loose {
+   public:
+    // Whether it is here with the layers that it has.
+    bool Holds(const Cluster& cluster) const {
+      const int seat = cluster.looseSeat.index;
+      return seat >= 0 && layers[seat] == cluster.layers;
+    }
+
+    // Again whenever its layers change. `mayReplant` if it may have to leave its tree.
+    void Add(Cluster& cluster, bool mayReplant) {
+      if (const int seat = cluster.looseSeat.index; seat >= 0) {
+        layers[seat] = cluster.layers;
+      } else {
+        cluster.looseSeat.index = static_cast<int>(items.size());
+        items.push_back(&cluster);
+        layers.push_back(cluster.layers);
+      }
+      anyMayReplant |= mayReplant;
+    }
+
+    // The last one takes its seat.
+    void Remove(Cluster& cluster) {
+      const int seat = cluster.looseSeat.index;
+      if (seat < 0) return;
+      items[seat] = items.back();
+      layers[seat] = layers.back();
+      items[seat]->looseSeat.index = seat;
+      items.pop_back();
+      layers.pop_back();
+      cluster.looseSeat = {};
+    }
+
+    // Visits everybody and leaves it empty. `visit` may add more.
+    template <class Visit>
+    void Drain(Visit visit) {
+      for (size_t i = 0; i < items.size(); ++i) {
+        items[i]->looseSeat = {};
+        visit(*items[i]);
+      }
+      items.clear();
+      layers.clear();
+      anyMayReplant = false;
+    }
+
+    // Visits those with any of these layers, or that `replants`, in the order in which Drain would have, and leaves
+    // the others as they were.
+    template <class Replants, class Visit>
+    void DrainIf(uint32_t wanted, Replants replants, Visit visit) {
+      const bool lookClosely = std::exchange(anyMayReplant, false);
+      std::vector<Cluster*> taken;
+      size_t kept = 0;
+      for (size_t i = 0; i < items.size(); ++i) {
+        Cluster* item = items[i];
+        if ((layers[i] & wanted) || (lookClosely && replants(*item))) {
+          item->looseSeat = {};
+          taken.push_back(item);
+        } else if (kept++ != i) {
+          item->looseSeat.index = static_cast<int>(kept - 1);
+          items[kept - 1] = item;
+          layers[kept - 1] = layers[i];
+        }
+      }
+      items.resize(kept);
+      layers.resize(kept);
+      for (Cluster* item : taken) visit(*item);
+    }
+
+    bool IsEmpty() const { return items.empty(); }
+    uint32_t Layers() const {
+      uint32_t all = 0;
+      for (const uint32_t some : layers) all |= some;
+      return all;
+    }
+
+   private:
+    std::vector<Cluster*> items;
+    std::vector<uint32_t> layers;  // of each
+    bool anyMayReplant = false;
+  };
 
   static Cluster& ClusterAt(const btDbvtNode& leaf) { return *static_cast<Cluster*>(leaf.data); }
   // Fixed and mobile clusters share one list: a fixed one that moves is planted again as mobile.
   Loose& LooseOf(const Cluster& cluster) const { return cluster.role == Role::Dynamic ? looseDynamic : loose; }
+  bool MayReplant(const Cluster& cluster) const {
+    return cluster.leaf && trees[cluster.tree]->layers != cluster.layers;
+  }
+  void Loosen(Cluster& cluster) const {
+    Loose& clusters = LooseOf(cluster);
+    if (!clusters.Holds(cluster)) clusters.Add(cluster, MayReplant(cluster));
+  }
   void Plant(Cluster& cluster) const;
   void Uproot(Cluster& cluster) const;
   // Those of the role, or all but the dynamic ones, that have any of these layers.
@@ -105,7 +192,7 @@ class ColliderIndex {
     for (const std::unique_ptr<Tree>& tree : trees) {
       if (tree->role == role && !tree->nodes.empty()) layers.bits |= tree->layers;
     }
-    for (const Cluster* cluster : fitting) layers.bits |= cluster->layers;
+    layers.bits |= fitting.Layers();
     return layers;
   }
   // Whether a tree of the role has leaves, or may have once these have been fitted.

@@ -96,6 +96,28 @@ SolverBody& BodyOf(const btBroadphaseProxy& proxy) {
   return *static_cast<SolverBody*>(static_cast<btCollisionObject*>(proxy.m_clientObject));
 }
 
+// A body's handle keeps the layers of its parts and whether the solver moves it, so that most pairs are told apart
+// without reaching for either body. Neither changes while it is in the solver.
+constexpr int kMoves = 1;
+
+int LayersOf(const SolverBody& body) {
+  LayerMask layers;
+  for (const SolverBody::Part& part : body.Parts()) layers = layers | LayerMask::Of(part.collider->layer);
+  return static_cast<int>(layers.bits);
+}
+
+int MotionOf(const SolverBody& body) { return body.isStaticOrKinematicObject() ? 0 : kMoves; }
+
+bool LayersMeet(const btBroadphaseProxy& a, const btBroadphaseProxy& b) {
+  const LayerMask layers{static_cast<uint32_t>(a.m_collisionFilterGroup)};
+  return currentRules->LayersMeeting(layers).bits & static_cast<uint32_t>(b.m_collisionFilterGroup);
+}
+
+bool ProxiesCollide(const btBroadphaseProxy& a, const btBroadphaseProxy& b) {
+  const bool eitherMoves = (a.m_collisionFilterMask | b.m_collisionFilterMask) & kMoves;
+  return eitherMoves && LayersMeet(a, b) && BodiesCollide(BodyOf(a), BodyOf(b));
+}
+
 // The world is not one of ours.
 std::vector<SolverBody*> EndsOf(btTypedConstraint& joint) {
   std::vector<SolverBody*> ends;
@@ -107,7 +129,7 @@ std::vector<SolverBody*> EndsOf(btTypedConstraint& joint) {
 
 struct PairFilter : btOverlapFilterCallback {
   bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
-    return BodiesCollide(BodyOf(*a), BodyOf(*b));
+    return ProxiesCollide(*a, *b);
   }
 };
 
@@ -116,6 +138,7 @@ struct Waker : btBroadphaseAabbCallback {
 
   explicit Waker(const SolverBody& cause) : cause(cause) {}
   bool process(const btBroadphaseProxy* proxy) override {
+    if (!LayersMeet(*proxy, *cause.getBroadphaseHandle())) return true;
     SolverBody& body = BodyOf(*proxy);
     if (!body.isStaticOrKinematicObject() && BodiesCollide(body, cause)) body.Wake();
     return true;
@@ -301,7 +324,7 @@ Solver::~Solver() {
   gCompoundChildShapePairCallback = gCompoundCompoundChildShapePairCallback = nullptr;
 }
 
-void Solver::Add(SolverBody& body) { bullet->addCollisionObject(&body); }
+void Solver::Add(SolverBody& body) { bullet->addCollisionObject(&body, LayersOf(body), MotionOf(body)); }
 
 void Solver::Remove(SolverBody& body) {
   if (!body.IsInSolver()) return;
@@ -347,6 +370,7 @@ void Solver::WakePushed(const SolverBody& obstacle, const btTransform& from, con
         : world(world), obstacle(obstacle), from(from), to(to), seconds(seconds) {}
 
     bool process(const btBroadphaseProxy* proxy) override {
+      if (!LayersMeet(*proxy, *obstacle.getBroadphaseHandle())) return true;
       SolverBody& body = BodyOf(*proxy);
       if (body.isStaticOrKinematicObject() || body.isActive() || !BodiesCollide(body, obstacle)) return true;
       if (ActsOn(body)) body.Wake();
