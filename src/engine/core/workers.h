@@ -23,7 +23,8 @@ class Workers {
   // The engine's, started when first asked for: a thread a core but one, up to `kMostThreads`, or as many as the
   // environment variable TUMBLEYARD_THREADS says.
   static Workers& Shared();
-  static constexpr int kMostThreads = 4;  // beyond this, a step spends more on handing out than it saves
+  // More gain little: in a big fight, the batches that meet the same figure go to one thread.
+  static constexpr int kMostThreads = 4;
 
   int Threads() const { return static_cast<int>(threads.size()) + 1; }
   // Runs `task(index)` for every index below `count`. Thread t takes t, t + Threads(), and so on; the calling thread
