@@ -2,11 +2,23 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cstdlib>
 #include <string_view>
 
 namespace engine {
 namespace {
+
+constexpr std::chrono::microseconds kLongestSpin{2000};
+constexpr int kSpinsBetweenLooks = 64;
+
+void Relax() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#elif defined(__aarch64__)
+  asm volatile("yield");
+#endif
+}
 
 int ThreadsWanted() {
   if (const char* told = std::getenv("TUMBLEYARD_THREADS")) {
@@ -50,6 +62,12 @@ void Workers::ForEach(int indexes, const std::function<void(int)>& work) {
   }
   started.notify_all();
   Share(0, indexes, work);
+  // The others are most often about to finish, and waiting on the spot keeps this thread on its core and its caches
+  // warm for what follows.
+  const auto giveUp = std::chrono::steady_clock::now() + kLongestSpin;
+  while (busy.load() > 0 && std::chrono::steady_clock::now() < giveUp) {
+    for (int i = 0; i < kSpinsBetweenLooks; ++i) Relax();
+  }
   std::unique_lock lock(mutex);
   finished.wait(lock, [this] { return busy == 0; });
   task = nullptr;

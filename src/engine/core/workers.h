@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -41,8 +42,8 @@ class Workers {
   std::condition_variable started, finished;
   const std::function<void(int)>* task = nullptr;
   int count = 0;
-  uint64_t round = 0;  // of ForEach, so that a thread takes each once
-  int busy = 0;        // threads that have not yet finished this round
+  uint64_t round = 0;         // of ForEach, so that a thread takes each once
+  std::atomic<int> busy = 0;  // threads that have not yet finished this round
   bool stopping = false;
   std::vector<std::thread> threads;
 };
