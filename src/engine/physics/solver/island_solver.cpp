@@ -1,7 +1,11 @@
 #include "engine/physics/solver/island_solver.h"
 
-#include <algorithm>
+#include <LinearMath/btQuickprof.h>
 
+#include <algorithm>
+#include <numeric>
+
+#include "engine/core/workers.h"
 #include "engine/physics/solver/solver_body.h"
 
 namespace engine::physics {
@@ -11,6 +15,8 @@ constexpr size_t kBatchSize = 64;  // contacts and joints; few enough to stay in
 // A sleeper bears what is lighter than itself and merely rests on it or brushes it, as firmly as the ground. A touch or
 // a push that would set it moving faster than this, were it free, wakes it.
 constexpr btScalar kJostle = 0.5;  // m/s
+// Contacts and joints in a step below which handing batches to other threads costs more than it saves.
+constexpr size_t kSharedWork = 256;
 
 // How fast a touch of the awake body, moving as it does, would set the sleeper going if it were free.
 btScalar JostleOf(const btPersistentManifold& manifold, const btRigidBody& mover, const btRigidBody& sleeper) {
@@ -47,17 +53,43 @@ btRigidBody& Other(btTypedConstraint& joint, const SolverBody& body) {
   return &joint.getRigidBodyA() == &body ? joint.getRigidBodyB() : joint.getRigidBodyA();
 }
 
+// Bullet's solver takes a body without mass for fixed.
+void Fix(SolverBody& body) { body.setMassProps(0, btVector3(0, 0, 0)); }
+
+// Bullet's profiler keeps one tree for the whole program, which threads would tear.
+void SilenceProfiler() {
+  static const bool silenced = [] {
+    btSetCustomEnterProfileZoneFunc([](const char*) {});
+    btSetCustomLeaveProfileZoneFunc([] {});
+    return true;
+  }();
+  (void)silenced;
+}
+
 }  // namespace
+
+IslandSolver::IslandSolver() {
+  SilenceProfiler();
+  solvers.push_back(std::make_unique<btSequentialImpulseConstraintSolver>());
+}
+
+IslandSolver::~IslandSolver() = default;
 
 void IslandSolver::Solve(btDiscreteDynamicsWorld& solved, std::span<SolverBody* const> awake) {
   world = &solved;
   ++solves;
   islandCount = 0;
   leanings.clear();
+  batches.clear();
+  bodies.clear();
+  contacts.clear();
+  joints.clear();
+  heldInBatches.clear();
   for (SolverBody* body : awake) {
     if (body->islandSolve != solves) Gather(*body);
   }
-  SolveBatch();
+  CloseBatch();
+  SolveBatches();
   WakeJostled();
 }
 
@@ -118,7 +150,7 @@ void IslandSolver::Gather(SolverBody& first) {
       }
     }
   }
-  if (contacts.size() + joints.size() >= kBatchSize) SolveBatch();
+  if (OpenBatchSize() >= kBatchSize) CloseBatch();
 }
 
 bool IslandSolver::IsLeanedOn(const btPersistentManifold& contact, const SolverBody& mover, SolverBody& sleeper) {
@@ -128,21 +160,24 @@ bool IslandSolver::IsLeanedOn(const btPersistentManifold& contact, const SolverB
   return true;
 }
 
-// Bullet's solver takes a body without mass for fixed.
 void IslandSolver::Hold(SolverBody& sleeper) {
   if (sleeper.heldSolve == solves && std::ranges::find(held, &sleeper, &Held::body) != held.end()) return;
   sleeper.heldSolve = solves;
   held.push_back({&sleeper, sleeper.getInvMass(), sleeper.getInvInertiaDiagLocal()});
-  sleeper.setMassProps(0, btVector3(0, 0, 0));
+  Fix(sleeper);
 }
 
 void IslandSolver::Release(SolverBody& sleeper) {
   const auto found = std::ranges::find(held, &sleeper, &Held::body);
   if (found == held.end()) return;
-  sleeper.setMassProps(1 / found->inverseMass, btVector3(0, 0, 0));
-  sleeper.setInvInertiaDiagLocal(found->inverseInertia);
+  Restore(*found);
   *found = held.back();
   held.pop_back();
+}
+
+void IslandSolver::Restore(const Held& sleeper) {
+  sleeper.body->setMassProps(1 / sleeper.inverseMass, btVector3(0, 0, 0));
+  sleeper.body->setInvInertiaDiagLocal(sleeper.inverseInertia);
 }
 
 // A sleeper that had to push back as hard as a shove wakes for the next step.
@@ -154,15 +189,104 @@ void IslandSolver::WakeJostled() {
   }
 }
 
-void IslandSolver::SolveBatch() {
-  if (bodies.empty()) return;
-  world->getConstraintSolver()->solveGroup(bodies.data(), Count(bodies), contacts.data(), Count(contacts),
-                                           joints.data(), Count(joints), world->getSolverInfo(), nullptr,
-                                           world->getDispatcher());
+size_t IslandSolver::OpenBatchSize() const {
+  const Batch open = batches.empty() ? Batch{} : batches.back();
+  return contacts.size() - open.contacts + joints.size() - open.joints;
+}
+
+// What it holds is free again for the islands gathered after it, and is held once more while it is solved.
+void IslandSolver::CloseBatch() {
+  const Batch open = batches.empty() ? Batch{} : batches.back();
+  if (Count(bodies) == open.bodies) return;
+  heldInBatches.insert(heldInBatches.end(), held.begin(), held.end());
+  batches.push_back({Count(bodies), Count(contacts), Count(joints), Count(heldInBatches)});
   while (!held.empty()) Release(*held.back().body);
-  bodies.clear();
-  contacts.clear();
-  joints.clear();
+}
+
+void IslandSolver::SolveBatches() {
+  const bool big = batches.size() > 1 && contacts.size() + joints.size() >= kSharedWork;
+  Workers* threads = big ? (workers ? workers : &Workers::Shared()) : nullptr;
+  ShareBatches(threads ? threads->Threads() : 1);
+  while (solvers.size() < lanes.size()) solvers.push_back(std::make_unique<btSequentialImpulseConstraintSolver>());
+  const auto solveLane = [this](int lane) {
+    for (const int batch : lanes[lane]) SolveBatch(batch, *solvers[lane]);
+  };
+  if (lanes.size() == 1) return solveLane(0);
+  threads->ForEach(Count(lanes), solveLane);
+}
+
+// Each with a fresh seed, so that no batch depends on which solver had which before it.
+void IslandSolver::SolveBatch(int batch, btSequentialImpulseConstraintSolver& solver) {
+  const Batch from = batch > 0 ? batches[batch - 1] : Batch{}, to = batches[batch];
+  for (int i = from.held; i < to.held; ++i) Fix(*heldInBatches[i].body);
+  solver.setRandSeed(0);
+  solver.solveGroup(bodies.data() + from.bodies, to.bodies - from.bodies, contacts.data() + from.contacts,
+                    to.contacts - from.contacts, joints.data() + from.joints, to.joints - from.joints,
+                    world->getSolverInfo(), nullptr, world->getDispatcher());
+  for (int i = from.held; i < to.held; ++i) Restore(heldInBatches[i]);
+}
+
+// Bullet writes on every body that it solves, obstacles included, and a held sleeper is fixed for one batch and free
+// for another: batches that share such a body form one group, which one thread solves in the order of gathering. The
+// largest groups go first, each to the thread with the least work so far.
+void IslandSolver::ShareBatches(int threads) {
+  const int count = Count(batches);
+  lanes.clear();
+  if (threads == 1 || count == 1) {
+    lanes.emplace_back(count);
+    std::iota(lanes.front().begin(), lanes.front().end(), 0);
+    return;
+  }
+  groups.resize(count);
+  std::iota(groups.begin(), groups.end(), 0);
+  for (int batch = 0; batch < count; ++batch) {
+    const Batch from = batch > 0 ? batches[batch - 1] : Batch{}, to = batches[batch];
+    for (int i = from.contacts; i < to.contacts; ++i) {
+      Claim(*contacts[i]->getBody0(), batch);
+      Claim(*contacts[i]->getBody1(), batch);
+    }
+    for (int i = from.joints; i < to.joints; ++i) {
+      Claim(joints[i]->getRigidBodyA(), batch);
+      Claim(joints[i]->getRigidBodyB(), batch);
+    }
+  }
+  work.assign(count, 0);
+  order.clear();
+  for (int batch = 0; batch < count; ++batch) {
+    const Batch from = batch > 0 ? batches[batch - 1] : Batch{}, to = batches[batch];
+    work[GroupOf(batch)] += to.contacts - from.contacts + to.joints - from.joints;
+    if (GroupOf(batch) == batch) order.push_back(batch);
+  }
+  std::ranges::stable_sort(order, std::ranges::greater(), [&](int group) { return work[group]; });
+  lanes.resize(std::min<size_t>(threads, order.size()));
+  laneWork.assign(lanes.size(), 0);
+  laneOf.resize(count);
+  for (const int group : order) {
+    const auto lightest = std::ranges::min_element(laneWork);
+    *lightest += work[group];
+    laneOf[group] = static_cast<int>(lightest - laneWork.begin());
+  }
+  for (int batch = 0; batch < count; ++batch) lanes[laneOf[GroupOf(batch)]].push_back(batch);
+}
+
+// What has no mass and is not moved by the game is only read, by any number of batches at once: the ground, and the
+// fixed body that Bullet gives a joint to the world, which is no body of ours.
+void IslandSolver::Claim(const btCollisionObject& object, int batch) {
+  const btRigidBody& rigid = *btRigidBody::upcast(&object);
+  if (rigid.getInvMass() == 0 && !rigid.isKinematicObject()) return;
+  SolverBody& body = *static_cast<SolverBody*>(const_cast<btRigidBody*>(&rigid));
+  if (body.batchSolve != solves) {
+    body.batchSolve = solves;
+    body.batch = batch;
+    return;
+  }
+  const int first = GroupOf(body.batch), second = GroupOf(batch);
+  groups[std::max(first, second)] = std::min(first, second);
+}
+
+int IslandSolver::GroupOf(int batch) {
+  while (groups[batch] != batch) batch = groups[batch] = groups[groups[batch]];
+  return batch;
 }
 
 }  // namespace engine::physics

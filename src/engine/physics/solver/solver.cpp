@@ -426,6 +426,8 @@ std::span<btPersistentManifold* const> Solver::Manifolds() const {
 
 int Solver::IslandOf(SolverBody& body) { return bullet->islands.IslandOf(body); }
 
+void Solver::ShareOut(Workers& workers) { bullet->islands.ShareOut(workers); }
+
 void Solver::WhenClearing(std::function<void(const btPersistentManifold&)> listener) {
   bullet->dispatcher.clearing = std::move(listener);
 }

@@ -10,6 +10,10 @@
 class btPersistentManifold;
 class btTypedConstraint;
 
+namespace engine {
+class Workers;
+}
+
 namespace engine::physics {
 
 // Bullet's part of a step: it finds the contacts, and the velocities that satisfy them and the joints. Forces,
@@ -49,6 +53,8 @@ class Solver {
   // The island that the latest solve found it in; one that it did not reach is an island by itself. Islands are
   // numbered from zero.
   int IslandOf(SolverBody& body);
+  // The threads among which a big step shares out its islands: the engine's own unless told otherwise.
+  void ShareOut(Workers& workers);
 
  private:
   class Bullet;

@@ -36,6 +36,8 @@ class SolverBody : public btRigidBody {
   uint32_t islandSolve = 0;  // the latest solve that gave it its island tag
   uint32_t pairsSolve = 0;   // the latest solve that went through its pairs
   uint32_t heldSolve = 0;    // the latest solve that held it fixed while it slept
+  uint32_t batchSolve = 0;   // the latest solve that gave it to a batch of islands
+  int batch = 0;             // the first batch of that solve to reach it
 
   SolverBody();
   ~SolverBody() override;
