@@ -8,6 +8,8 @@
 #include <numeric>
 #include <vector>
 
+#include "engine/core/workers.h"
+
 namespace budget {
 namespace {
 
@@ -36,10 +38,11 @@ double YardstickMilliseconds() {
   return median;
 }
 
+// The game thread's own work, and its sleep while other threads finish their share of a step: the frame takes both.
 double Milliseconds(const std::function<void()>& work) {
-  const double start = ThreadMilliseconds();
+  const double start = ThreadMilliseconds() + engine::Workers::SecondsAsleep() * 1e3;
   work();
-  return ThreadMilliseconds() - start;
+  return ThreadMilliseconds() + engine::Workers::SecondsAsleep() * 1e3 - start;
 }
 
 FrameCost TimeFrames(engine::World& world, int frames, const std::function<void()>& beforeEach) {

@@ -7,7 +7,9 @@
 
 #include "benchmarks/budget.h"
 #include "engine/animation/animator.h"
+#include "engine/core/workers.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/simulation/simulation.h"
 #include "engine/scene/find.h"
 #include "engine/scene/template.h"
 #include "tests/support/dummy.h"
@@ -82,10 +84,12 @@ void AddRagdolls() {
   }
 }
 
-// The same scene in the engine, with everything kept awake.
+// The same scene in the engine, with everything kept awake. Bare Bullet solves on one thread, and so does the engine
+// here: the row weighs what the engine adds to Bullet's work, not how many cores share it.
 class EngineScene {
  public:
   explicit EngineScene(void (*populate)()) {
+    physics::Simulation::Current().registry.solver.ShareOut(oneThread);
     AddFloor();
     populate();
     bodies = FindAll<Body>();
@@ -98,6 +102,7 @@ class EngineScene {
   }
 
  private:
+  Workers oneThread{1};
   World world;
   Refs<Body> bodies;
 };

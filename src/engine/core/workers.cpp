@@ -9,6 +9,8 @@
 namespace engine {
 namespace {
 
+std::atomic<int64_t> nanosecondsAsleep = 0;
+
 constexpr std::chrono::microseconds kLongestSpin{2000};
 constexpr int kSpinsBetweenLooks = 64;
 
@@ -68,10 +70,17 @@ void Workers::ForEach(int indexes, const std::function<void(int)>& work) {
   while (busy.load() > 0 && std::chrono::steady_clock::now() < giveUp) {
     for (int i = 0; i < kSpinsBetweenLooks; ++i) Relax();
   }
-  std::unique_lock lock(mutex);
-  finished.wait(lock, [this] { return busy == 0; });
+  if (busy.load() > 0) {
+    const auto asleep = std::chrono::steady_clock::now();
+    std::unique_lock lock(mutex);
+    finished.wait(lock, [this] { return busy == 0; });
+    nanosecondsAsleep += (std::chrono::steady_clock::now() - asleep).count();
+  }
+  const std::scoped_lock lock(mutex);
   task = nullptr;
 }
+
+double Workers::SecondsAsleep() { return static_cast<double>(nanosecondsAsleep.load()) * 1e-9; }
 
 void Workers::Serve(int thread) {
   uint64_t done = 0;

@@ -33,6 +33,9 @@ class Workers {
   void ForEach(int count, const std::function<void(int index)>& task);
   // How many loops it has shared out among its threads.
   uint64_t Rounds() const { return round; }
+  // How long, in all, the threads that share out loops have slept while they waited for the others to finish. A clock
+  // of a thread's own work leaves that out; the wait on the spot before it is work.
+  static double SecondsAsleep();
 
  private:
   void Serve(int thread);

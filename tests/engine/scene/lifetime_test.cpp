@@ -190,7 +190,7 @@ TEST_F(LifetimeTest, WorldScaleIsTheSameReadBeforeOrAfterThePose) {
   SceneObject& middle = top.AddChild("middle", {1, 2, 3}, {0, 30, 0});
   SceneObject& bottom = middle.AddChild("bottom", {0, 1, 0}, {10, 0, 45});
   bottom.SetLocalScale({0.5f, 1, 2});
-  for (const Vec3 scale : {Vec3{2, 2, 2}, Vec3{2, 3, 4}, Vec3{1, 1, 1}, Vec3{0, 1, 1}}) {
+  for (const Vec3& scale : {Vec3{2, 2, 2}, Vec3{2, 3, 4}, Vec3{1, 1, 1}, Vec3{0, 1, 1}}) {
     top.SetLocalScale(scale);
     middle.SetLocalRotation(middle.LocalRotation() * Euler(0, 20, 0));
     const Vec3 unread = bottom.WorldScale(), unreadMiddle = middle.WorldScale();
