@@ -62,6 +62,32 @@ TEST_F(BodyTest, ASleeperFallsWhenItsSupportGoes) {
   }
 }
 
+// Each body that leaves takes its pairs with it, whichever the others lie next to, and one that comes back meets them
+// again.
+TEST_F(BodyTest, BodiesLeaveAndRejoinATightHeapInTurn) {
+  Floor();
+  Refs<Body> heap;
+  for (int level = 0; level < 2; ++level) {
+    for (int row = 0; row < 4; ++row) {
+      for (int column = 0; column < 4; ++column) heap.push_back(Crate({column * 0.99f, 0.5f + level, row * 0.99f}));
+    }
+  }
+  RunFor(1);
+  for (int turn = 0; turn < 2; ++turn) {
+    for (const bool enabled : {false, true}) {
+      for (size_t crate = turn; crate < heap.size(); crate += 3) {
+        heap[crate]->SetEnabled(enabled);
+        if (enabled) heap[crate]->SetVelocity(kDown * 0.1f);
+        RunFrames();
+      }
+    }
+  }
+  RunFor(2);
+  for (size_t crate = 0; crate < heap.size(); ++crate) {
+    EXPECT_NEAR(heap[crate]->Position().y, crate < 16 ? 0.5f : 1.5f, 0.1f) << crate;
+  }
+}
+
 // Walks into whatever is in its way, as a figure led by its agent does.
 class Walker : public Component {
   void EachFrame() override { Object().MoveBy(kRight * 0.05f); }

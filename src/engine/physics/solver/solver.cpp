@@ -7,6 +7,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <array>
+#include <deque>
 
 #include "engine/physics/solver/island_solver.h"
 #include "engine/physics/solver/round_on_box.h"
@@ -253,12 +254,48 @@ struct PairLists : btOverlappingPairCallback {
   void removeOverlappingPairsContainingProxy(btBroadphaseProxy*, btDispatcher*) override {}
 };
 
+// Bullet finds the pairs of a proxy that leaves by going through every pair; the lists of each body's pairs find them
+// at once. They are taken in the cache's own order, as Bullet takes them, so that the pairs that stay are laid out
+// alike.
+class PairCache : public btHashedOverlappingPairCache {
+ public:
+  void cleanProxyFromPairs(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override {
+    for (const int place : PlacesOf(*proxy)) cleanOverlappingPair(getOverlappingPairArray()[place], dispatcher);
+  }
+
+  // Removing one moves the last pair into its place, where the next comes from if the last is also to go.
+  void removeOverlappingPairsContainingProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override {
+    std::deque<int> places = PlacesOf(*proxy);
+    while (!places.empty()) {
+      const int place = places.front();
+      places.pop_front();
+      if (!places.empty() && places.back() == getNumOverlappingPairs() - 1) {
+        places.pop_back();
+        places.push_front(place);
+      }
+      const btBroadphasePair& pair = getOverlappingPairArray()[place];
+      removeOverlappingPair(pair.m_pProxy0, pair.m_pProxy1, dispatcher);
+    }
+  }
+
+ private:
+  std::deque<int> PlacesOf(btBroadphaseProxy& proxy) {
+    std::deque<int> places;
+    for (btBroadphaseProxy* partner : BodyOf(proxy).partners) {
+      places.push_back(static_cast<int>(findPair(&proxy, partner) - getOverlappingPairArrayPtr()));
+    }
+    std::ranges::sort(places);
+    return places;
+  }
+};
+
 struct Machinery {
   btDefaultCollisionConfiguration configuration{SmallPools()};
   Dispatcher dispatcher{&configuration};
   PairFilter filter;
   PairLists pairLists;
-  btDbvtBroadphase broadphase;
+  PairCache pairCache;
+  btDbvtBroadphase broadphase{&pairCache};
   btSequentialImpulseConstraintSolver impulses;
 };
 
