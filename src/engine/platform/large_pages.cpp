@@ -16,8 +16,9 @@ void PreferLargePages([[maybe_unused]] char** argv) {
   const char* tunables = std::getenv("GLIBC_TUNABLES");
   // Already asked, by this program or by whoever started it.
   if (tunables && std::string_view(tunables).find(kSetting) != std::string_view::npos) return;
-  std::string wish = tunables && *tunables ? std::string(tunables) + ":" : std::string();
-  wish += std::string(kSetting) + "=1";
+  std::string wish;
+  if (tunables && *tunables) wish.append(tunables).append(":");
+  wish.append(kSetting).append("=1");
   if (setenv("GLIBC_TUNABLES", wish.c_str(), 1) != 0) return;
   execv("/proc/self/exe", argv);
   // Still here: run on the small pages, and leave the wish out of what this program starts.
