@@ -31,9 +31,10 @@ double ThreadMilliseconds() {
 
 double YardstickMilliseconds() {
   static const double median = [] {
-    std::array runs{RawRagdollStepMilliseconds(), RawRagdollStepMilliseconds(), RawRagdollStepMilliseconds()};
+    std::array<double, 5> runs{};
+    for (double& run : runs) run = RawRagdollStepMilliseconds();
     std::ranges::sort(runs);
-    return runs[1];
+    return runs[runs.size() / 2];
   }();
   return median;
 }
@@ -45,13 +46,19 @@ double Milliseconds(const std::function<void()>& work) {
   return ThreadMilliseconds() + engine::Workers::SecondsAsleep() * 1e3 - start;
 }
 
-FrameCost TimeFrames(engine::World& world, int frames, const std::function<void()>& beforeEach) {
-  const double yardstick = YardstickMilliseconds();
+std::vector<double> FrameMilliseconds(engine::World& world, int frames, const std::function<void()>& beforeEach) {
   std::vector<double> costs(frames);
   for (double& cost : costs) {
     if (beforeEach) beforeEach();
-    cost = Milliseconds([&] { world.RunFrame(kFrame); }) / yardstick;
+    cost = Milliseconds([&] { world.RunFrame(kFrame); });
   }
+  return costs;
+}
+
+FrameCost TimeFrames(engine::World& world, int frames, const std::function<void()>& beforeEach) {
+  std::vector<double> costs = FrameMilliseconds(world, frames, beforeEach);
+  const double yardstick = YardstickMilliseconds();
+  for (double& cost : costs) cost /= yardstick;
   std::ranges::sort(costs);
   const double mean = std::reduce(costs.begin(), costs.end()) / frames, p99 = costs[(frames - 1) * 99 / 100];
   return {mean, p99, std::move(costs)};

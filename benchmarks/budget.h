@@ -31,11 +31,14 @@ double RawRagdollStepMilliseconds();
 
 double Milliseconds(const std::function<void()>& work);
 
+// Runs and times that many frames, in ms, in the order run; `beforeEach` is not timed.
+std::vector<double> FrameMilliseconds(engine::World& world, int frames, const std::function<void()>& beforeEach = {});
+
 struct FrameCost {
   double mean, p99;            // Y
   std::vector<double> frames;  // Y, cheapest first
 };
-// Runs and times that many frames; `beforeEach` is not timed.
+// The same frames, in yardsticks.
 FrameCost TimeFrames(engine::World& world, int frames, const std::function<void()>& beforeEach = {});
 
 // Shows the figure beside the benchmark, and gives it a row in the closing table of budgets.

@@ -124,7 +124,7 @@ double Median(std::vector<double> values) {
 }
 
 struct ChargeCost {
-  double mean, worstWindow, p99;  // Y
+  double mean, worstWindow, p99;  // ms
   double megabytes;
 };
 
@@ -136,34 +136,43 @@ ChargeCost TimeCharge(int count) {
   std::vector<double> frames;
   double worstWindow = 0;
   for (int window = 0; window < kChargeSeconds / kWindowSeconds; ++window) {
-    const budget::FrameCost cost = budget::TimeFrames(field.world, kWindowFrames);
-    worstWindow = std::max(worstWindow, cost.mean);
-    frames.insert(frames.end(), cost.frames.begin(), cost.frames.end());
+    const std::vector<double> costs = budget::FrameMilliseconds(field.world, kWindowFrames);
+    worstWindow = std::max(worstWindow, std::reduce(costs.begin(), costs.end()) / kWindowFrames);
+    frames.insert(frames.end(), costs.begin(), costs.end());
   }
   std::ranges::sort(frames);
   const double mean = std::reduce(frames.begin(), frames.end()) / Count(frames);
   return {mean, worstWindow, frames[(frames.size() - 1) * 99 / 100], playtest::ResidentMegabytes()};
 }
 
-// Both sizes in turn, so that a busy spell weighs on each alike; every figure is the median of the rounds.
+// Both sizes in turn, so that a busy spell weighs on each alike; every figure is the median of the rounds. The
+// machine's pace wanders within a run, so the yardstick is taken afresh before each fight and after the last, and
+// the row is quoted in the median of those.
 BUDGET("Fight/charge", state) {
   std::vector<ChargeCost> small, large;
-  std::vector<double> ratios;
+  std::vector<double> ratios, yardsticks{budget::RawRagdollStepMilliseconds()};
   for (int round = 0; round < kRounds; ++round) {
     small.push_back(TimeCharge(100));
+    yardsticks.push_back(budget::RawRagdollStepMilliseconds());
     large.push_back(TimeCharge(400));
+    yardsticks.push_back(budget::RawRagdollStepMilliseconds());
     ratios.push_back(large.back().mean / small.back().mean);
   }
+  const double yardstick = Median(yardsticks);
+  state.counters["ms a Y in this row"] = yardstick;
   const auto median = [](const std::vector<ChargeCost>& rounds, double ChargeCost::*figure) {
     std::vector<double> values;
     for (const ChargeCost& round : rounds) values.push_back(round.*figure);
     return Median(values);
   };
-  budget::Report(state, "a fight of 100, a frame", median(small, &ChargeCost::mean), 1);
-  budget::Report(state, "a fight of 100, the 99th percentile", median(small, &ChargeCost::p99), 2.5);
-  budget::Report(state, "a fight of 400, a frame", median(large, &ChargeCost::mean), 5);
-  budget::Report(state, "a fight of 400, its worst 5 s", median(large, &ChargeCost::worstWindow), 2);
-  budget::Report(state, "a fight of 400, the 99th percentile", median(large, &ChargeCost::p99), 3);
+  const auto inY = [&](const std::vector<ChargeCost>& rounds, double ChargeCost::*figure) {
+    return median(rounds, figure) / yardstick;
+  };
+  budget::Report(state, "a fight of 100, a frame", inY(small, &ChargeCost::mean), 1);
+  budget::Report(state, "a fight of 100, the 99th percentile", inY(small, &ChargeCost::p99), 2.5);
+  budget::Report(state, "a fight of 400, a frame", inY(large, &ChargeCost::mean), 5);
+  budget::Report(state, "a fight of 400, its worst 5 s", inY(large, &ChargeCost::worstWindow), 2);
+  budget::Report(state, "a fight of 400, the 99th percentile", inY(large, &ChargeCost::p99), 3);
   budget::Report(state, "a fight of 400 against one of 100", Median(ratios), 4.5, "times");
   budget::Report(state, "a fight of 400, memory", median(large, &ChargeCost::megabytes), 400, "MB");
 }
