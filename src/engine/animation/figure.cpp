@@ -19,8 +19,10 @@ Figure::Rest Figure::RestOf(SceneObject& root, const std::string& part) {
   return rests.emplace_back(Rest{object, object->LocalPosition(), object->LocalRotation(), object->LocalScale()});
 }
 
+// The parts lie all over memory, so each one is asked for while the one before it is posed.
 void Figure::Show(const FigurePose& pose) const {
   for (size_t i = 0; i < parts.size(); ++i) {
+    if (i + 1 < parts.size()) __builtin_prefetch(parts[i + 1].rest.object.TryGet());
     const auto& [rest, moves, turns, scales] = parts[i];
     SceneObject* object = rest.object.TryGet();
     if (!object) continue;

@@ -11,6 +11,10 @@ namespace {
 
 physics::Registry& TheRegistry() { return physics::Simulation::Current().registry; }
 
+void NoteMoved(physics::ColliderState& state) {
+  if (state.IsLive()) TheRegistry().NoteMoved(state);
+}
+
 }  // namespace
 
 Collider::Collider(Outline outline) {
@@ -67,7 +71,7 @@ const physics::ColliderState& Collider::Placed() const {
 
 void Collider::WhenCreated() {
   state->object = &Object();
-  WatchMovement();
+  WatchMovement([](void* about) { NoteMoved(*static_cast<physics::ColliderState*>(about)); }, state.get());
 }
 
 void Collider::WhenEnabled() { TheRegistry().Add(*state); }
@@ -78,9 +82,7 @@ void Collider::WhenParentChanges() { TheRegistry().Regroup(*state); }
 
 void Collider::WhenLayerChanges() { TheRegistry().Regroup(*state); }
 
-void Collider::WhenMoved() {
-  if (state->IsLive()) TheRegistry().NoteMoved(*state);
-}
+void Collider::WhenMoved() { NoteMoved(*state); }
 
 template <class T>
 void Collider::Reshape(T Outline::*field, T value) {

@@ -45,7 +45,7 @@ class Collider : public Component {
   void WhenDisabled() override;
   void WhenParentChanges() override;
   void WhenLayerChanges() override;
-  void WhenMoved() override;
+  void WhenMoved() final;
 
   template <class T>
   void Reshape(T physics::Outline::*field, T value);

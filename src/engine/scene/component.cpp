@@ -40,10 +40,15 @@ void Component::PassOverStays(bool passing) {
   object->ForgetWhoHears();
 }
 
-void Component::WatchMovement() {
+void Component::WatchMovement() { WatchMovement(nullptr, nullptr); }
+
+void Component::WatchMovement(void (*tell)(void* about), void* about) {
   if (std::exchange(watchesMovement, true)) return;
   object->watched = true;
-  object->watchers.push_back(this);
+  object->watchers.push_back({this, tell, about});
+  const bool alone = object->watchers.size() == 1;
+  object->tellMoved = alone ? tell : nullptr;
+  object->movedAbout = alone ? about : nullptr;
 }
 
 // Any callback may switch things again, so the state is read afresh after each.

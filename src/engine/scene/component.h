@@ -113,6 +113,9 @@ class Component : public Entity {
   // After WatchMovement: the world pose changed. Not told again until it has been read. Only take a note here.
   virtual void WhenMoved() {}
   void WatchMovement();
+  // The same, for a component whose WhenMoved does no more than `tell(about)`: it is told that way, without the
+  // object looking at its components.
+  void WatchMovement(void (*tell)(void* about), void* about);
 
  private:
   friend class Notices;

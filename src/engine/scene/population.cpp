@@ -169,7 +169,8 @@ void Population::Free(Batch& batch) {
   for (SceneObject* object : batch.objects) object->Retire();
   for (Component* component : batch.components) {
     SceneObject& object = *component->object;
-    std::erase(object.watchers, component);
+    std::erase_if(object.watchers, [&](const SceneObject::Watcher& watcher) { return watcher.component == component; });
+    if (object.watchers.empty()) object.tellMoved = nullptr;
     const auto owned = std::ranges::find(object.components, component, &std::unique_ptr<Component>::get);
     if (owned != object.components.end()) {
       object.componentTypes.erase(object.componentTypes.begin() + (owned - object.components.begin()));

@@ -120,7 +120,14 @@ void SceneObject::TellParentChanged() {
 }
 
 void SceneObject::Moved() {
-  for (size_t i = 0; i < watchers.size(); ++i) watchers[i]->WhenMoved();
+  for (size_t i = 0; i < watchers.size(); ++i) {
+    const Watcher watcher = watchers[i];
+    if (watcher.tell) {
+      watcher.tell(watcher.about);
+    } else {
+      watcher.component->WhenMoved();
+    }
+  }
 }
 
 bool SceneObject::IsWithin(Ref<SceneObject> ancestor) const {

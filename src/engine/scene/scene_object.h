@@ -186,8 +186,14 @@ class SceneObject final : public Transform {
 
   std::vector<std::unique_ptr<Component>> components;
   std::vector<ComponentType*> componentTypes;
-  std::vector<Component*> watchers;  // those that asked to be told of moves
-  Scene* scene = nullptr;            // of a root
+  // Those that asked to be told of moves, each through WhenMoved or else its own function.
+  struct Watcher {
+    Component* component;
+    void (*tell)(void* about);
+    void* about;
+  };
+  std::vector<Watcher> watchers;
+  Scene* scene = nullptr;  // of a root
   const Template* origin = nullptr;
   uint64_t serial = 0;
   int layer = kDefaultLayer;

@@ -84,12 +84,19 @@ Vec3 Transform::VectorToLocal(Vec3 vector) const {
   return localScale == kOne ? turned : Ratio(turned, localScale);
 }
 
-// Whatever lies under a stale transform is stale too, so a second change costs nothing.
+// Whatever lies under a stale transform is stale too, so a second change costs nothing. A figure's limbs lie all
+// over memory, so all of one's children are asked for before the first is looked at.
 void Transform::MarkMoved() {
   if (stale) return;
   stale = true;
+  for (Transform* child : children) __builtin_prefetch(child);
   for (Transform* child : children) child->MarkMoved();
-  if (watched) Moved();
+  if (!watched) return;
+  if (tellMoved) {
+    tellMoved(movedAbout);
+  } else {
+    Moved();
+  }
 }
 
 void Transform::Refresh() const {

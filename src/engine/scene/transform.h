@@ -66,6 +66,10 @@ class Transform : public Entity {
   Transform* parent = nullptr;
   std::vector<Transform*> children;
   bool watched = false;
+  // When set, told in place of Moved: the only watcher's own way of hearing of a move, kept beside the pose, since
+  // a figure's limbs are told of every move of the figure and its watchers lie elsewhere in memory.
+  void (*tellMoved)(void* about) = nullptr;
+  void* movedAbout = nullptr;
 
  private:
   struct WorldPose {

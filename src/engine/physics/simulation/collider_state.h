@@ -69,12 +69,13 @@ struct Lookout {
   bool isBlank = false;  // its shape could meet nothing then
 };
 
-// The physics system's side of a Collider.
+// The physics system's side of a Collider. What a move of its object touches comes first.
 struct ColliderState {
   Box box;
   int layer = 0;
   // New each time that it is switched on, so that its old pairs are forgotten; 0 while it is off.
   uint32_t id = 0;
+  uint32_t changedAt = 0;  // its latest change, on the index's change map
   Role role = Role::Fixed;
   bool trigger = false;
   bool character = false;
@@ -82,7 +83,7 @@ struct ColliderState {
   bool outlineChanged = true;
   bool evenAbove = true;      // nothing above it is scaled unevenly, so turning it leaves its scale alone
   bool sceneryNoted = false;  // since scenery changes were last taken
-  Seat movedSeat;
+  Seat movedSeat, regroupSeat;
   Cluster* cluster = nullptr;
   const Cluster* family = nullptr;  // that of its body, which a sensor is not a member of; only ever compared
   BodyState* body = nullptr;
@@ -103,10 +104,9 @@ struct ColliderState {
   LayerMask disregarded;  // by a trigger, but for `regarded`
   Ref<Collider> regarded;
   Cluster ownCluster;
-  Seat regroupSeat, triggerSeat, obstacleSeat, guestSeat;
+  Seat triggerSeat, obstacleSeat, guestSeat;
   uint32_t lastNeeded = 0;  // the step in which a dynamic body was last near
   Interest overlapInterest, contactInterest;
-  uint32_t changedAt = 0;            // its latest change, on the index's change map
   std::unique_ptr<Lookout> lookout;  // a trigger's, once it has looked around
 
   ColliderState(Collider& collider, Outline outline);

@@ -57,8 +57,9 @@ void Registry::Remove(ColliderState& collider) {
 
 void Registry::NoteMoved(ColliderState& collider) {
   // The limbs of kinematic figures tell of most moves. Their bodies are kinematic, so never rest, and are not looked
-  // at.
-  if (collider.cluster && collider.cluster->hips && !collider.obstacle && !collider.outlineChanged) {
+  // at. Those of dynamic bodies are never among them, and their clusters are not looked at here.
+  if (collider.role != Role::Dynamic && collider.cluster && collider.cluster->hips && !collider.obstacle &&
+      !collider.outlineChanged) {
     collider.cluster->outdated = true;
     return index.NoteMoved(collider);
   }

@@ -33,6 +33,19 @@ btScalar SteadySpeedSquared(SolverBody& rigid, float size, btScalar seconds) {
   return rigid.steadyVelocity.length2() + rigid.steadySpin.length2() * Square(size);
 }
 
+// Bodies and their objects lie all over memory. Posing them one after another waits on each in turn, so each is
+// asked for a few bodies ahead.
+template <class Visit>
+void VisitAhead(const Roster<BodyState, &BodyState::moverSeat>& movers, Visit visit) {
+  constexpr ptrdiff_t kAhead = 4;
+  const auto end = movers.end();
+  for (auto at = movers.begin(); at != end; ++at) {
+    if (end - at > 2 * kAhead) __builtin_prefetch(at[2 * kAhead]);
+    if (end - at > kAhead) __builtin_prefetch(at[kAhead]->object);
+    visit(**at);
+  }
+}
+
 }  // namespace
 
 Simulation& Simulation::Current() { return *current; }
@@ -176,12 +189,13 @@ void Simulation::ShowStep() {
   registry.SortMovers();
   registry.showingSteps = true;
   leaving.clear();
-  for (BodyState* body : registry.movers) {
+  VisitAhead(registry.movers, [&](BodyState& each) {
+    BodyState* body = &each;
     body->track.Show(*body->object, 1);
     const bool moves = body->IsAwake() || body->IsDriven();
     anyInterpolated |= body->settings.interpolated && moves;
     if (!moves && (!body->IsDynamic() || (!body->targetPosition && !body->targetRotation))) leaving.push_back(body);
-  }
+  });
   registry.showingSteps = false;
   // The last first, as a seat that is given up goes to the last.
   for (BodyState* body : std::views::reverse(leaving)) {
@@ -207,8 +221,9 @@ void Simulation::ShowBetweenSteps(float fraction) {
   }
   if (anyInterpolated) {
     registry.SortMovers();
-    for (BodyState* body : registry.movers) registry.Follow(*body);
-    for (BodyState* body : registry.movers) body->track.Show(*body->object, body->settings.interpolated ? fraction : 1);
+    VisitAhead(registry.movers, [&](BodyState& body) { registry.Follow(body); });
+    VisitAhead(registry.movers,
+               [&](BodyState& body) { body.track.Show(*body.object, body.settings.interpolated ? fraction : 1); });
   }
   for (Rig& rig : rigs) rig.track.Show(*rig.object, fraction);
 }
