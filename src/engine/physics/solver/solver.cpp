@@ -193,6 +193,120 @@ class Touches : public btManifoldResult {
   btCollisionObjectWrapper first, second;
 };
 
+// Where the sleepers lie: their boxes in the broad phase, filed under the cells of a grid over the ground that wraps
+// round. An obstacle whose move meets none of them has nothing to wake, and need not search the broad phase. A sleeper
+// that wakes or leaves stays on the map, which only costs a search, until the map is drawn afresh.
+class SleeperMap {
+ public:
+  bool IsDrawn() const { return drawn; }
+  // It is drawn afresh when it is next needed.
+  void Forget() { drawn = false; }
+
+  void Draw(const btCollisionObjectArray& objects) {
+    sleepers.clear();
+    filings.clear();
+    wide.clear();
+    heads.assign(kSide * kSide, kNone);
+    for (int i = 0; i < objects.size(); ++i) {
+      if (IsAsleep(*objects[i])) Add(*objects[i]);
+    }
+    drawnWith = Count(sleepers);
+    drawn = true;
+  }
+
+  // It has fallen asleep where it is.
+  void Note(const btCollisionObject& sleeper) {
+    if (!drawn) return;
+    // Most of those on the map may have woken since.
+    if (Count(sleepers) > 2 * drawnWith + kSpare) return Forget();
+    Add(sleeper);
+  }
+
+  static bool IsAsleep(const btCollisionObject& body) { return !body.isStaticOrKinematicObject() && !body.isActive(); }
+
+  // Whether the broad phase may hold a sleeper in the box, on layers that meet those of the proxy.
+  bool MayHold(const btDbvtVolume& box, const btBroadphaseProxy& proxy) const {
+    const auto meets = [&](int sleeper) {
+      return Intersect(sleepers[sleeper].volume, box) && LayersMeet(proxy, sleepers[sleeper].group);
+    };
+    if (std::ranges::any_of(wide, meets)) return true;
+    if (sleepers.empty()) return false;
+    if (IsWide(box)) return true;
+    const auto [first, last] = CellsOf(box);
+    for (int row = first.second; row <= last.second; ++row) {
+      for (int column = first.first; column <= last.first; ++column) {
+        for (int filing = heads[CellAt(column, row)]; filing != kNone; filing = filings[filing].next) {
+          if (meets(filings[filing].sleeper)) return true;
+        }
+      }
+    }
+    return false;
+  }
+
+ private:
+  struct Sleeper {
+    btDbvtVolume volume;
+    int group;  // its layers
+  };
+  struct Filing {
+    int sleeper;
+    int next;  // in the same cell
+  };
+  using Place = std::pair<int, int>;  // column and row, before they wrap round
+
+  static constexpr int kSide = 128;
+  static constexpr btScalar kCellSize = 1;  // m
+  static constexpr int kWidestSpan = 4;     // cells a side; a box that spans more is looked at in every search
+  static constexpr int kSpare = 256;        // sleepers that may be added beyond twice those it was drawn with
+  static constexpr int kNone = -1;
+
+  // As the search would ask it.
+  static bool LayersMeet(const btBroadphaseProxy& proxy, int group) {
+    return currentRules->LayersMeeting(LayerMask{static_cast<uint32_t>(group)}).bits &
+           static_cast<uint32_t>(proxy.m_collisionFilterGroup);
+  }
+  static int Line(btScalar coordinate) { return static_cast<int>(std::floor(coordinate / kCellSize)); }
+  static std::pair<Place, Place> CellsOf(const btDbvtVolume& volume) {
+    return {{Line(volume.Mins().x()), Line(volume.Mins().z())}, {Line(volume.Maxs().x()), Line(volume.Maxs().z())}};
+  }
+  // Too big to be filed cell by cell, or too far out for its cells to be counted.
+  static bool IsWide(const btDbvtVolume& volume) {
+    constexpr btScalar kFarthest = 1e6;  // m
+    for (const btVector3& corner : {volume.Mins(), volume.Maxs()}) {
+      if (!(std::abs(corner.x()) < kFarthest && std::abs(corner.z()) < kFarthest)) return true;
+    }
+    const auto [first, last] = CellsOf(volume);
+    return last.first - first.first >= kWidestSpan || last.second - first.second >= kWidestSpan;
+  }
+  static int CellAt(int column, int row) {
+    const auto wrap = [](int line) { return static_cast<int>(static_cast<unsigned>(line) % kSide); };
+    return wrap(row) * kSide + wrap(column);
+  }
+
+  void Add(const btCollisionObject& body) {
+    const btBroadphaseProxy& proxy = *body.getBroadphaseHandle();
+    const int sleeper = Count(sleepers);
+    sleepers.push_back({static_cast<const btDbvtProxy&>(proxy).leaf->volume, proxy.m_collisionFilterGroup});
+    const btDbvtVolume& volume = sleepers.back().volume;
+    if (IsWide(volume)) return wide.push_back(sleeper);
+    const auto [first, last] = CellsOf(volume);
+    for (int row = first.second; row <= last.second; ++row) {
+      for (int column = first.first; column <= last.first; ++column) {
+        int& head = heads[CellAt(column, row)];
+        filings.push_back({sleeper, head});
+        head = Count(filings) - 1;
+      }
+    }
+  }
+
+  std::vector<Sleeper> sleepers;
+  std::vector<Filing> filings;
+  std::vector<int> heads;  // each cell's latest filing
+  std::vector<int> wide;   // sleepers that are in no cell
+  int drawnWith = 0;       // sleepers
+  bool drawn = false;
+};
+
 btDefaultCollisionConstructionInfo SmallPools() {
   constexpr int kPooled = 2048;  // more come from the heap
   btDefaultCollisionConstructionInfo info;
@@ -323,6 +437,8 @@ class Solver::Bullet : Machinery, public btDiscreteDynamicsWorld {
 
   IslandSolver islands;
   using Machinery::dispatcher;
+  SleeperMap sleepers;
+  bool mapsSleepers = false;  // obstacles may find the sleepers they meet on the map
 
  private:
   // Only the pairs with a body that is awake have anything to find, but Bullet's own way, which goes through every
@@ -361,7 +477,10 @@ Solver::~Solver() {
   gCompoundChildShapePairCallback = gCompoundCompoundChildShapePairCallback = nullptr;
 }
 
-void Solver::Add(SolverBody& body) { bullet->addCollisionObject(&body, LayersOf(body), MotionOf(body)); }
+void Solver::Add(SolverBody& body) {
+  bullet->addCollisionObject(&body, LayersOf(body), MotionOf(body));
+  if (SleeperMap::IsAsleep(body)) bullet->sleepers.Forget();
+}
 
 void Solver::Remove(SolverBody& body) {
   if (!body.IsInSolver()) return;
@@ -380,6 +499,7 @@ void Solver::Remove(btTypedConstraint& joint) {
 }
 
 void Solver::Teleport(SolverBody& body, const btTransform& frame) {
+  if (SleeperMap::IsAsleep(body)) bullet->sleepers.Forget();
   WakeAround(body);
   body.setCenterOfMassTransform(frame);
   if (!body.IsInSolver()) return;
@@ -388,6 +508,7 @@ void Solver::Teleport(SolverBody& body, const btTransform& frame) {
 }
 
 void Solver::Move(SolverBody& obstacle, const btTransform& frame, btScalar seconds) {
+  if (SleeperMap::IsAsleep(obstacle)) bullet->sleepers.Forget();
   const btTransform from = obstacle.getWorldTransform();
   obstacle.setCenterOfMassTransform(frame);
   if (!obstacle.IsInSolver()) return;
@@ -437,7 +558,22 @@ void Solver::WakePushed(const SolverBody& obstacle, const btTransform& from, con
   obstacle.getCollisionShape()->getAabb(seconds > 0 ? to : from, arrivalMin, arrivalMax);
   min.setMin(arrivalMin);
   max.setMax(arrivalMax);
-  bullet->getBroadphase()->aabbTest(min - Splat(kSink), max + Splat(kSink), pusher);
+  min -= Splat(kSink);
+  max += Splat(kSink);
+  if (bullet->mapsSleepers) {
+    SleeperMap& sleepers = bullet->sleepers;
+    if (!sleepers.IsDrawn()) sleepers.Draw(bullet->getCollisionObjectArray());
+    if (!sleepers.MayHold(btDbvtVolume::FromMM(min, max), *obstacle.getBroadphaseHandle())) return;
+  }
+  bullet->getBroadphase()->aabbTest(min, max, pusher);
+}
+
+void Solver::MapSleepers() { bullet->mapsSleepers = true; }
+
+void Solver::ForgetSleepers() { bullet->mapsSleepers = false; }
+
+void Solver::NoteAsleep(const SolverBody& body) {
+  if (body.IsInSolver()) bullet->sleepers.Note(body);
 }
 
 void Solver::WakeOverlapped(const SolverBody& obstacle) {
