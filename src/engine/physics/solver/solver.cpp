@@ -203,22 +203,22 @@ class SleeperMap {
   void Forget() { drawn = false; }
 
   void Draw(const btCollisionObjectArray& objects) {
-    sleepers.clear();
     filings.clear();
     wide.clear();
     heads.assign(kSide * kSide, kNone);
+    sleepers = 0;
     for (int i = 0; i < objects.size(); ++i) {
       if (IsAsleep(*objects[i])) Add(*objects[i]);
     }
-    drawnWith = Count(sleepers);
+    drawnWith = sleepers;
     drawn = true;
   }
 
   // It has fallen asleep where it is.
   void Note(const btCollisionObject& sleeper) {
     if (!drawn) return;
-    // Most of those on the map may have woken since.
-    if (Count(sleepers) > 2 * drawnWith + kSpare) return Forget();
+    // Those that have woken since stay on it, so it is drawn afresh before they can be many.
+    if (sleepers > drawnWith + drawnWith / 4 + kSpare) return Forget();
     Add(sleeper);
   }
 
@@ -226,84 +226,105 @@ class SleeperMap {
 
   // Whether the broad phase may hold a sleeper in the box, on layers that meet those of the proxy.
   bool MayHold(const btDbvtVolume& box, const btBroadphaseProxy& proxy) const {
-    const auto meets = [&](int sleeper) {
-      return Intersect(sleepers[sleeper].volume, box) && LayersMeet(proxy, sleepers[sleeper].group);
-    };
-    if (std::ranges::any_of(wide, meets)) return true;
-    if (sleepers.empty()) return false;
-    if (IsWide(box)) return true;
-    const auto [first, last] = CellsOf(box);
-    for (int row = first.second; row <= last.second; ++row) {
-      for (int column = first.first; column <= last.first; ++column) {
-        for (int filing = heads[CellAt(column, row)]; filing != kNone; filing = filings[filing].next) {
-          if (meets(filings[filing].sleeper)) return true;
-        }
-      }
+    // Layers meet both ways.
+    const uint32_t met =
+        currentRules->LayersMeeting(LayerMask{static_cast<uint32_t>(proxy.m_collisionFilterGroup)}).bits;
+    for (const Sleeper& sleeper : wide) {
+      if (Intersect(sleeper.volume, box) && (met & sleeper.group)) return true;
     }
-    return false;
+    if (filings.empty()) return false;
+    if (IsWide(box)) return true;
+    const Corners corners{box};
+    return AnyCell(box, [&](int cell) {
+      for (int i = heads[cell]; i != kNone; i = filings[i].next) {
+        const Filing& filing = filings[i];
+        if (filing.corners.Meet(corners) && (met & filing.group)) return true;
+      }
+      return false;
+    });
   }
 
  private:
   struct Sleeper {
     btDbvtVolume volume;
-    int group;  // its layers
+    uint32_t group;  // its layers
+  };
+  // A box in single precision, rounded outwards: enough to tell what it cannot meet, in far less room.
+  struct Corners {
+    float low[3], high[3];
+
+    explicit Corners(const btDbvtVolume& box) {
+      for (int axis = 0; axis < 3; ++axis) {
+        low[axis] = std::nextafter(static_cast<float>(box.Mins()[axis]), -kInfinity);
+        high[axis] = std::nextafter(static_cast<float>(box.Maxs()[axis]), kInfinity);
+      }
+    }
+    bool Meet(const Corners& other) const {
+      return low[0] <= other.high[0] && high[0] >= other.low[0] && low[1] <= other.high[1] && high[1] >= other.low[1] &&
+             low[2] <= other.high[2] && high[2] >= other.low[2];
+    }
   };
   struct Filing {
-    int sleeper;
+    Corners corners;  // of the sleeper
+    uint32_t group;
     int next;  // in the same cell
   };
-  using Place = std::pair<int, int>;  // column and row, before they wrap round
+  using Place = std::pair<int, int>;  // column and row of a cell, before they wrap round
 
   static constexpr int kSide = 128;
   static constexpr btScalar kCellSize = 1;  // m
-  static constexpr int kWidestSpan = 4;     // cells a side; a box that spans more is looked at in every search
-  static constexpr int kSpare = 256;        // sleepers that may be added beyond twice those it was drawn with
+  static constexpr int kWidestSpan = 4;     // cells; a box that spans more either way is looked at in every search
+  static constexpr int kSpare = 32;         // sleepers that may be added beyond a quarter more than it was drawn with
   static constexpr int kNone = -1;
 
-  // As the search would ask it.
-  static bool LayersMeet(const btBroadphaseProxy& proxy, int group) {
-    return currentRules->LayersMeeting(LayerMask{static_cast<uint32_t>(group)}).bits &
-           static_cast<uint32_t>(proxy.m_collisionFilterGroup);
-  }
   static int Line(btScalar coordinate) { return static_cast<int>(std::floor(coordinate / kCellSize)); }
-  static std::pair<Place, Place> CellsOf(const btDbvtVolume& volume) {
-    return {{Line(volume.Mins().x()), Line(volume.Mins().z())}, {Line(volume.Maxs().x()), Line(volume.Maxs().z())}};
-  }
-  // Too big to be filed cell by cell, or too far out for its cells to be counted.
-  static bool IsWide(const btDbvtVolume& volume) {
-    constexpr btScalar kFarthest = 1e6;  // m
-    for (const btVector3& corner : {volume.Mins(), volume.Maxs()}) {
-      if (!(std::abs(corner.x()) < kFarthest && std::abs(corner.z()) < kFarthest)) return true;
-    }
-    const auto [first, last] = CellsOf(volume);
-    return last.first - first.first >= kWidestSpan || last.second - first.second >= kWidestSpan;
-  }
+  static Place PlaceOf(const btVector3& point) { return {Line(point.x()), Line(point.z())}; }
   static int CellAt(int column, int row) {
     const auto wrap = [](int line) { return static_cast<int>(static_cast<unsigned>(line) % kSide); };
     return wrap(row) * kSide + wrap(column);
   }
+  // Until `visit` says that it has found what it looks for, which this then says too.
+  template <class Visit>
+  static bool AnyCell(const btDbvtVolume& volume, Visit visit) {
+    const auto [firstColumn, firstRow] = PlaceOf(volume.Mins());
+    const auto [lastColumn, lastRow] = PlaceOf(volume.Maxs());
+    for (int row = firstRow; row <= lastRow; ++row) {
+      for (int column = firstColumn; column <= lastColumn; ++column) {
+        if (visit(CellAt(column, row))) return true;
+      }
+    }
+    return false;
+  }
+  // Too big to be filed cell by cell, or too far out for its cells to be counted or its corners to be rounded.
+  static bool IsWide(const btDbvtVolume& volume) {
+    constexpr btScalar kFarthest = 1e6;  // m
+    for (const btVector3& corner : {volume.Mins(), volume.Maxs()}) {
+      if (!(std::abs(corner.x()) < kFarthest && std::abs(corner.y()) < kFarthest && std::abs(corner.z()) < kFarthest))
+        return true;
+    }
+    const auto [firstColumn, firstRow] = PlaceOf(volume.Mins());
+    const auto [lastColumn, lastRow] = PlaceOf(volume.Maxs());
+    return lastColumn - firstColumn >= kWidestSpan || lastRow - firstRow >= kWidestSpan;
+  }
 
   void Add(const btCollisionObject& body) {
     const btBroadphaseProxy& proxy = *body.getBroadphaseHandle();
-    const int sleeper = Count(sleepers);
-    sleepers.push_back({static_cast<const btDbvtProxy&>(proxy).leaf->volume, proxy.m_collisionFilterGroup});
-    const btDbvtVolume& volume = sleepers.back().volume;
-    if (IsWide(volume)) return wide.push_back(sleeper);
-    const auto [first, last] = CellsOf(volume);
-    for (int row = first.second; row <= last.second; ++row) {
-      for (int column = first.first; column <= last.first; ++column) {
-        int& head = heads[CellAt(column, row)];
-        filings.push_back({sleeper, head});
-        head = Count(filings) - 1;
-      }
-    }
+    const btDbvtVolume& volume = static_cast<const btDbvtProxy&>(proxy).leaf->volume;
+    ++sleepers;
+    const auto group = static_cast<uint32_t>(proxy.m_collisionFilterGroup);
+    if (IsWide(volume)) return wide.push_back({volume, group});
+    const Corners corners{volume};
+    AnyCell(volume, [&](int cell) {
+      filings.push_back({corners, group, std::exchange(heads[cell], Count(filings))});
+      return false;
+    });
   }
 
-  std::vector<Sleeper> sleepers;
   std::vector<Filing> filings;
-  std::vector<int> heads;  // each cell's latest filing
-  std::vector<int> wide;   // sleepers that are in no cell
-  int drawnWith = 0;       // sleepers
+  std::vector<int> heads;     // each cell's latest filing
+  std::vector<Sleeper> wide;  // those that are in no cell
+  int sleepers = 0;           // on the map
+  int drawnWith = 0;
   bool drawn = false;
 };
 
