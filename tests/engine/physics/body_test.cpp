@@ -1,3 +1,4 @@
+#include "engine/physics/carry.h"
 #include "tests/engine/physics/physics_test.h"
 #include "tests/support/dummy.h"
 
@@ -119,6 +120,37 @@ TEST_F(BodyTest, ASleeperWakesAtOnceForWhateverActsOnIt) {
     act(sleeper);
     RunFor(0.5);
     EXPECT_GT(Distance(sleeper.Position(), before), 0.3f) << deed;
+  }
+}
+
+// Wherever a sleeper has come to lie, however big it is, and whenever it fell asleep, a kinematic body that walks into
+// it wakes it.
+TEST_F(BodyTest, AWalkerWakesEverySleeperThatItWalksInto) {
+  struct Case {
+    const char* sleeper;
+    Vec3 place, size;
+    Vec3 carried;  // in its sleep, before the walker sets off
+  };
+  const Case cases[] = {
+      {"a crate", {0, 0.5f, 0}, kOne, kZero},
+      {"a long plank", {0, 0.1f, 10}, {12, 0.2f, 1}, kZero},
+      {"a crate far out", {-300.3f, 0.5f, -20}, kOne, kZero},
+      {"a crate carried in its sleep", {0, 0.5f, 30}, kOne, kRight * 5.f + kBack * 2.f},
+  };
+  Floor();
+  for (const Case& test : cases) {
+    Body& sleeper = Crate(test.place, {}, test.size);
+    ASSERT_TRUE(RunUntil([&] { return sleeper.IsAsleep(); })) << test.sleeper;
+    physics::Carry(sleeper.Object(), test.carried);
+    RunFrames();
+    ASSERT_TRUE(sleeper.IsAsleep()) << test.sleeper;
+    const Vec3 before = sleeper.Position();
+    SceneObject& walker = Block(before + kLeft * (test.size.x / 2 + 1) + kUp * (0.5f - before.y)).Object();
+    walker.Add<Body>(BodySettings{.kinematic = true});
+    walker.Add<Walker>();
+    RunFor(1);
+    EXPECT_GT(Distance(sleeper.Position(), before), 0.3f) << test.sleeper;
+    walker.Destroy();
   }
 }
 

@@ -177,6 +177,7 @@ void Simulation::LetCalmIslandsSleep(btScalar seconds) {
     body->rigid.setDeactivationTime(stirs ? 0 : body->rigid.getDeactivationTime() + counted);
     body->rigid.forceActivationState(sleeps ? ISLAND_SLEEPING : ACTIVE_TAG);
     if (!sleeps) continue;
+    registry.solver.NoteAsleep(body->rigid);
     body->Halt();
     body->rigid.steadyVelocity = body->rigid.steadySpin = Splat(0);
     body->rigid.overlapAsleep.reset();

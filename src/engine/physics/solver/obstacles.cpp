@@ -43,6 +43,12 @@ void Obstacles::Admit(ColliderState& collider) {
 }
 
 void Obstacles::Update(btScalar seconds) {
+  // Guests come, go and move, and sleepers only wake, so the solver may look for sleepers in a map.
+  const struct Mapping {
+    Solver& solver;
+    explicit Mapping(Solver& solver) : solver(solver) { solver.MapSleepers(); }
+    ~Mapping() { solver.ForgetSleepers(); }
+  } mapping(solver);
   changed.Drain([&](ColliderState& collider) { Settle(collider, seconds); });
   index.ForEachEncounter(rules, [&](Cluster& mobile, const Cluster& dynamic) { AdmitNeighbours(mobile, dynamic); });
   guests.Weed([&](ColliderState& guest) {

@@ -193,6 +193,141 @@ class Touches : public btManifoldResult {
   btCollisionObjectWrapper first, second;
 };
 
+// Where the sleepers lie: their boxes in the broad phase, filed under the cells of a grid over the ground that wraps
+// round. An obstacle whose move meets none of them has nothing to wake, and need not search the broad phase. A sleeper
+// that wakes or leaves stays on the map, which only costs a search, until the map is drawn afresh.
+class SleeperMap {
+ public:
+  bool IsDrawn() const { return drawn; }
+  // It is drawn afresh when it is next needed.
+  void Forget() { drawn = false; }
+
+  void Draw(const btCollisionObjectArray& objects) {
+    filings.clear();
+    wide.clear();
+    heads.assign(kSide * kSide, kNone);
+    sleepers = 0;
+    for (int i = 0; i < objects.size(); ++i) {
+      if (IsAsleep(*objects[i])) Add(*objects[i]);
+    }
+    drawnWith = sleepers;
+    drawn = true;
+  }
+
+  // It has fallen asleep where it is.
+  void Note(const btCollisionObject& sleeper) {
+    if (!drawn) return;
+    // Those that have woken since stay on it, so it is drawn afresh before they can be many.
+    if (sleepers > drawnWith + drawnWith / 4 + kSpare) return Forget();
+    Add(sleeper);
+  }
+
+  static bool IsAsleep(const btCollisionObject& body) { return !body.isStaticOrKinematicObject() && !body.isActive(); }
+
+  // Whether the broad phase may hold a sleeper in the box, on layers that meet those of the proxy.
+  bool MayHold(const btDbvtVolume& box, const btBroadphaseProxy& proxy) const {
+    // Layers meet both ways.
+    const uint32_t met =
+        currentRules->LayersMeeting(LayerMask{static_cast<uint32_t>(proxy.m_collisionFilterGroup)}).bits;
+    for (const Sleeper& sleeper : wide) {
+      if (Intersect(sleeper.volume, box) && (met & sleeper.group)) return true;
+    }
+    if (filings.empty()) return false;
+    if (IsWide(box)) return true;
+    const Corners corners{box};
+    return AnyCell(box, [&](int cell) {
+      for (int i = heads[cell]; i != kNone; i = filings[i].next) {
+        const Filing& filing = filings[i];
+        if (filing.corners.Meet(corners) && (met & filing.group)) return true;
+      }
+      return false;
+    });
+  }
+
+ private:
+  struct Sleeper {
+    btDbvtVolume volume;
+    uint32_t group;  // its layers
+  };
+  // A box in single precision, rounded outwards: enough to tell what it cannot meet, in far less room.
+  struct Corners {
+    float low[3], high[3];
+
+    explicit Corners(const btDbvtVolume& box) {
+      for (int axis = 0; axis < 3; ++axis) {
+        low[axis] = std::nextafter(static_cast<float>(box.Mins()[axis]), -kInfinity);
+        high[axis] = std::nextafter(static_cast<float>(box.Maxs()[axis]), kInfinity);
+      }
+    }
+    bool Meet(const Corners& other) const {
+      return low[0] <= other.high[0] && high[0] >= other.low[0] && low[1] <= other.high[1] && high[1] >= other.low[1] &&
+             low[2] <= other.high[2] && high[2] >= other.low[2];
+    }
+  };
+  struct Filing {
+    Corners corners;  // of the sleeper
+    uint32_t group;
+    int next;  // in the same cell
+  };
+  using Place = std::pair<int, int>;  // column and row of a cell, before they wrap round
+
+  static constexpr int kSide = 128;
+  static constexpr btScalar kCellSize = 1;  // m
+  static constexpr int kWidestSpan = 4;     // cells; a box that spans more either way is looked at in every search
+  static constexpr int kSpare = 32;         // sleepers that may be added beyond a quarter more than it was drawn with
+  static constexpr int kNone = -1;
+
+  static int Line(btScalar coordinate) { return static_cast<int>(std::floor(coordinate / kCellSize)); }
+  static Place PlaceOf(const btVector3& point) { return {Line(point.x()), Line(point.z())}; }
+  static int CellAt(int column, int row) {
+    const auto wrap = [](int line) { return static_cast<int>(static_cast<unsigned>(line) % kSide); };
+    return wrap(row) * kSide + wrap(column);
+  }
+  // Until `visit` says that it has found what it looks for, which this then says too.
+  template <class Visit>
+  static bool AnyCell(const btDbvtVolume& volume, Visit visit) {
+    const auto [firstColumn, firstRow] = PlaceOf(volume.Mins());
+    const auto [lastColumn, lastRow] = PlaceOf(volume.Maxs());
+    for (int row = firstRow; row <= lastRow; ++row) {
+      for (int column = firstColumn; column <= lastColumn; ++column) {
+        if (visit(CellAt(column, row))) return true;
+      }
+    }
+    return false;
+  }
+  // Too big to be filed cell by cell, or too far out for its cells to be counted or its corners to be rounded.
+  static bool IsWide(const btDbvtVolume& volume) {
+    constexpr btScalar kFarthest = 1e6;  // m
+    for (const btVector3& corner : {volume.Mins(), volume.Maxs()}) {
+      if (!(std::abs(corner.x()) < kFarthest && std::abs(corner.y()) < kFarthest && std::abs(corner.z()) < kFarthest))
+        return true;
+    }
+    const auto [firstColumn, firstRow] = PlaceOf(volume.Mins());
+    const auto [lastColumn, lastRow] = PlaceOf(volume.Maxs());
+    return lastColumn - firstColumn >= kWidestSpan || lastRow - firstRow >= kWidestSpan;
+  }
+
+  void Add(const btCollisionObject& body) {
+    const btBroadphaseProxy& proxy = *body.getBroadphaseHandle();
+    const btDbvtVolume& volume = static_cast<const btDbvtProxy&>(proxy).leaf->volume;
+    ++sleepers;
+    const auto group = static_cast<uint32_t>(proxy.m_collisionFilterGroup);
+    if (IsWide(volume)) return wide.push_back({volume, group});
+    const Corners corners{volume};
+    AnyCell(volume, [&](int cell) {
+      filings.push_back({corners, group, std::exchange(heads[cell], Count(filings))});
+      return false;
+    });
+  }
+
+  std::vector<Filing> filings;
+  std::vector<int> heads;     // each cell's latest filing
+  std::vector<Sleeper> wide;  // those that are in no cell
+  int sleepers = 0;           // on the map
+  int drawnWith = 0;
+  bool drawn = false;
+};
+
 btDefaultCollisionConstructionInfo SmallPools() {
   constexpr int kPooled = 2048;  // more come from the heap
   btDefaultCollisionConstructionInfo info;
@@ -323,6 +458,8 @@ class Solver::Bullet : Machinery, public btDiscreteDynamicsWorld {
 
   IslandSolver islands;
   using Machinery::dispatcher;
+  SleeperMap sleepers;
+  bool mapsSleepers = false;  // obstacles may find the sleepers they meet on the map
 
  private:
   // Only the pairs with a body that is awake have anything to find, but Bullet's own way, which goes through every
@@ -361,7 +498,10 @@ Solver::~Solver() {
   gCompoundChildShapePairCallback = gCompoundCompoundChildShapePairCallback = nullptr;
 }
 
-void Solver::Add(SolverBody& body) { bullet->addCollisionObject(&body, LayersOf(body), MotionOf(body)); }
+void Solver::Add(SolverBody& body) {
+  bullet->addCollisionObject(&body, LayersOf(body), MotionOf(body));
+  if (SleeperMap::IsAsleep(body)) bullet->sleepers.Forget();
+}
 
 void Solver::Remove(SolverBody& body) {
   if (!body.IsInSolver()) return;
@@ -380,6 +520,7 @@ void Solver::Remove(btTypedConstraint& joint) {
 }
 
 void Solver::Teleport(SolverBody& body, const btTransform& frame) {
+  if (SleeperMap::IsAsleep(body)) bullet->sleepers.Forget();
   WakeAround(body);
   body.setCenterOfMassTransform(frame);
   if (!body.IsInSolver()) return;
@@ -388,6 +529,7 @@ void Solver::Teleport(SolverBody& body, const btTransform& frame) {
 }
 
 void Solver::Move(SolverBody& obstacle, const btTransform& frame, btScalar seconds) {
+  if (SleeperMap::IsAsleep(obstacle)) bullet->sleepers.Forget();
   const btTransform from = obstacle.getWorldTransform();
   obstacle.setCenterOfMassTransform(frame);
   if (!obstacle.IsInSolver()) return;
@@ -437,7 +579,22 @@ void Solver::WakePushed(const SolverBody& obstacle, const btTransform& from, con
   obstacle.getCollisionShape()->getAabb(seconds > 0 ? to : from, arrivalMin, arrivalMax);
   min.setMin(arrivalMin);
   max.setMax(arrivalMax);
-  bullet->getBroadphase()->aabbTest(min - Splat(kSink), max + Splat(kSink), pusher);
+  min -= Splat(kSink);
+  max += Splat(kSink);
+  if (bullet->mapsSleepers) {
+    SleeperMap& sleepers = bullet->sleepers;
+    if (!sleepers.IsDrawn()) sleepers.Draw(bullet->getCollisionObjectArray());
+    if (!sleepers.MayHold(btDbvtVolume::FromMM(min, max), *obstacle.getBroadphaseHandle())) return;
+  }
+  bullet->getBroadphase()->aabbTest(min, max, pusher);
+}
+
+void Solver::MapSleepers() { bullet->mapsSleepers = true; }
+
+void Solver::ForgetSleepers() { bullet->mapsSleepers = false; }
+
+void Solver::NoteAsleep(const SolverBody& body) {
+  if (body.IsInSolver()) bullet->sleepers.Note(body);
 }
 
 void Solver::WakeOverlapped(const SolverBody& obstacle) {

@@ -40,6 +40,12 @@ class Solver {
   void WakePushed(const SolverBody& obstacle, const btTransform& from, const btTransform& to, btScalar seconds);
   // Wakes the sleepers that an obstacle which has just come into the solver lies deep inside.
   void WakeOverlapped(const SolverBody& obstacle);
+  // From this until `ForgetSleepers`, obstacles that move first look for the sleepers that they may act on in a map of
+  // where those lie, rather than in the broad phase. In between, nothing may fall asleep.
+  void MapSleepers();
+  void ForgetSleepers();
+  // It has just been put to sleep, where it lies.
+  void NoteAsleep(const SolverBody& body);
 
   // Solves the awake bodies and whatever they touch or are joined to, which wakes with them; a sleeper that only bears
   // a lighter body sleeps on, held as fixed, unless that body shoves it.
