@@ -1,9 +1,19 @@
 #include "engine/physics/events/overlap_tracker.h"
 
+#include "engine/core/workers.h"
+
 namespace engine::physics {
 namespace {
 
+// Fewer searches than this cost less than waking the other threads for them.
+constexpr size_t kFewestShared = 32;
+
 bool IsAnimate(const ColliderState& collider) { return collider.body || collider.character; }
+
+// Whether testing it for an overlap reads nothing that is worked out when first needed.
+bool IsPlain(const Shape& shape) {
+  return shape.form.kind == Kind::Sphere || shape.form.kind == Kind::Capsule || shape.form.kind == Kind::Box;
+}
 
 SceneObject& BodyObjectOf(const ColliderState& collider) {
   // An earlier handler may have left it between two bodies.
@@ -33,6 +43,7 @@ void OverlapTracker::Collect(Registry& registry) {
   }
   now.clear();
   fresh.clear();
+  looks.clear();
   seen = {};
   renewed.clear();
   const auto count = static_cast<size_t>(std::ranges::distance(registry.triggers));
@@ -49,6 +60,7 @@ void OverlapTracker::Collect(Registry& registry) {
       if (watch.seen & changed) watch.seen = CollectFor(*watch.trigger, registry);
     }
   }
+  Search(registry);
   for (const Watch& watch : watches) seen.bits |= watch.seen;
   if (epoch == last && renewed.empty()) {
     isRepeat = true;
@@ -96,26 +108,98 @@ uint32_t OverlapTracker::CollectFor(ColliderState& trigger, const Registry& regi
   lookout.epoch = epoch;
   if (isStill && Recall(trigger)) return sees;
 
-  const Convex solid = trigger.shape.Solid();
   lookout.sightings.clear();
   lookout.time = registry.index.changes.Now();
   lookout.layers = layers;
   lookout.exception = exception;
-  const auto test = [&](ColliderState& other) {
-    const bool isOthersTurn = other.trigger && other.id < trigger.id && !other.shape.IsSurface();
-    if (isOthersTurn) return;
-    if (!(IsAnimate(trigger) || IsAnimate(other)) || !registry.rules.MayOverlap(trigger, other)) return;
-    const uint8_t ours = WantedBy(trigger), theirs = WantedBy(other);
-    const bool wanted = ours | theirs, overlaps = wanted && other.shape.Overlaps(solid);
-    lookout.sightings.push_back({&other, wanted, overlaps});
-    if (overlaps) Found(trigger, other, ours, theirs);
-  };
-  registry.index.Within(trigger.box, {.layers = layers, .except = trigger.family}, test);
-  if (exception) {
-    exception->cluster->PlaceMembers();
-    test(*exception);
-  }
+  // Whatever changes as it is searched is changed here, in the order of the triggers.
+  registry.index.FitFor({.layers = layers, .except = trigger.family});
+  if (exception) exception->cluster->PlaceMembers();
+  looks.push_back({.trigger = &trigger,
+                   .solid = trigger.shape.Solid(),
+                   .layers = layers,
+                   .exception = exception,
+                   .ours = WantedBy(trigger),
+                   .at = static_cast<uint32_t>(fresh.size())});
   return sees;
+}
+
+void OverlapTracker::Search(const Registry& registry) {
+  if (looks.empty()) return;
+  if (sights.size() < looks.size()) sights.resize(looks.size());
+  const auto search = [&](int index) {
+    Look& look = looks[index];
+    const auto passOver = [&look](const Cluster&) {
+      look.passedOver = true;
+      return false;
+    };
+    Search(look, sights[index], registry, passOver);
+  };
+  if (looks.size() < kFewestShared) {
+    for (int index = 0; index < Count(looks); ++index) search(index);
+  } else {
+    Workers::Shared().ForEach(Count(looks), search);
+  }
+  // Each look's pairs join those found without a search where its trigger's turn came.
+  merged.clear();
+  auto from = fresh.begin();
+  for (size_t index = 0; index < looks.size(); ++index) {
+    Look& look = looks[index];
+    if (look.passedOver) {
+      look.passedOver = false;
+      const auto place = [](Cluster& cluster) {
+        cluster.PlaceMembers();
+        return true;
+      };
+      Search(look, sights[index], registry, place);
+    }
+    merged.insert(merged.end(), from, fresh.begin() + look.at);
+    from = fresh.begin() + look.at;
+    Conclude(look, sights[index], merged, registry);
+  }
+  merged.insert(merged.end(), from, fresh.end());
+  fresh.swap(merged);
+}
+
+template <class Enter>
+void OverlapTracker::Search(const Look& look, std::vector<Sight>& found, const Registry& registry,
+                            const Enter& enter) const {
+  const ColliderState& trigger = *look.trigger;
+  found.clear();
+  registry.index.WithinFitted(
+      trigger.box, {.layers = look.layers, .except = trigger.family}, enter, [&](ColliderState& other) {
+        const bool isOthersTurn = other.trigger && other.id < trigger.id && !other.shape.IsSurface();
+        if (isOthersTurn) return;
+        if (!(IsAnimate(trigger) || IsAnimate(other)) || !registry.rules.MayOverlap(trigger, other)) return;
+        // Whether the other side listens is known here only once somebody has asked in this step; the game thread
+        // asks for the rest.
+        const Interest& interest = other.overlapInterest;
+        const bool mayBeWanted = look.ours || interest.step != step || interest.phases;
+        int8_t overlaps = 0;
+        if (mayBeWanted) overlaps = IsPlain(other.shape) ? other.shape.Overlaps(look.solid) : -1;
+        found.push_back({&other, overlaps});
+      });
+}
+
+void OverlapTracker::Conclude(const Look& look, const std::vector<Sight>& found, std::vector<Pair>& into,
+                              const Registry& registry) {
+  ColliderState& trigger = *look.trigger;
+  Lookout& lookout = *trigger.lookout;
+  const auto note = [&](ColliderState& other, int8_t tested) {
+    const uint8_t ours = WantedBy(trigger), theirs = WantedBy(other);
+    const bool wanted = ours | theirs;
+    const bool overlaps = wanted && (tested < 0 ? other.shape.Overlaps(look.solid) : tested > 0);
+    lookout.sightings.push_back({&other, wanted, overlaps});
+    if (overlaps) Found(into, trigger, other, ours, theirs);
+  };
+  for (const Sight& sight : found) note(*sight.other, sight.overlaps);
+  if (ColliderState* exception = look.exception) {
+    const bool isOthersTurn = exception->trigger && exception->id < trigger.id && !exception->shape.IsSurface();
+    if (!isOthersTurn && (IsAnimate(trigger) || IsAnimate(*exception)) &&
+        registry.rules.MayOverlap(trigger, *exception)) {
+      note(*exception, -1);
+    }
+  }
 }
 
 bool OverlapTracker::IsQuiet(const ColliderState& trigger, const Registry& registry, LayerMask layers,
@@ -136,18 +220,19 @@ bool OverlapTracker::Recall(ColliderState& trigger) {
       fresh.resize(mark);
       return false;
     }
-    if (sighting.overlaps) Found(trigger, other, ours, theirs);
+    if (sighting.overlaps) Found(fresh, trigger, other, ours, theirs);
   }
   return true;
 }
 
-void OverlapTracker::Found(ColliderState& trigger, ColliderState& other, uint8_t ours, uint8_t theirs) {
-  fresh.push_back({.key = PairKey(trigger.id, other.id),
-                   .sides = {Presence(trigger), Presence(other)},
-                   .states = {&trigger, &other},
-                   .colliders = {&trigger.collider, &other.collider},
-                   .hearers = {},
-                   .wanted = {ours, theirs}});
+void OverlapTracker::Found(std::vector<Pair>& into, ColliderState& trigger, ColliderState& other, uint8_t ours,
+                           uint8_t theirs) {
+  into.push_back({.key = PairKey(trigger.id, other.id),
+                  .sides = {Presence(trigger), Presence(other)},
+                  .states = {&trigger, &other},
+                  .colliders = {&trigger.collider, &other.collider},
+                  .hearers = {},
+                  .wanted = {ours, theirs}});
 }
 
 uint8_t OverlapTracker::WantedBy(ColliderState& collider) {

@@ -29,14 +29,38 @@ class OverlapTracker {
     uint8_t crowded = 0;  // a bit for each side that more than one component hears
   };
 
-  // The layers that it sees, its own among them.
+  // A search of the index that a trigger is to make, on whichever thread.
+  struct Look {
+    ColliderState* trigger;
+    Convex solid;
+    LayerMask layers;
+    ColliderState* exception;  // to those layers
+    uint8_t ours;              // what the trigger wants
+    uint32_t at;               // where its pairs go among those found without a search
+    bool passedOver = false;   // members that wait to be placed, which the game thread must place and look at
+  };
+  // What a search came across that may overlap its trigger, if either wants to know.
+  struct Sight {
+    ColliderState* other;
+    int8_t overlaps;  // 1 or 0, or -1 for the game thread to find out
+  };
+
+  // The layers that it sees, its own among them. A search that it needs is left for Search.
   uint32_t CollectFor(ColliderState& trigger, const Registry& registry);
+  // Makes the searches that CollectFor left, on several threads if they are many, and adds what they found.
+  void Search(const Registry& registry);
+  // Changes nothing but `found`, so that it can run on any thread; `enter` is as for ColliderIndex::WithinFitted.
+  template <class Enter>
+  void Search(const Look& look, std::vector<Sight>& found, const Registry& registry, const Enter& enter) const;
+  // What a search found, on the game thread, in the order in which it was found.
+  void Conclude(const Look& look, const std::vector<Sight>& sights, std::vector<Pair>& into, const Registry& registry);
   // Whether its pairs from the last step stand.
   bool IsQuiet(const ColliderState& trigger, const Registry& registry, LayerMask layers,
                const ColliderState* exception) const;
   // Repeats the trigger's last findings, unless someone has begun or ceased to listen.
   bool Recall(ColliderState& trigger);
-  void Found(ColliderState& trigger, ColliderState& other, uint8_t ours, uint8_t theirs);
+  static void Found(std::vector<Pair>& into, ColliderState& trigger, ColliderState& other, uint8_t ours,
+                    uint8_t theirs);
   uint8_t WantedBy(ColliderState& collider);
   uint32_t Epoch() const;
 
@@ -52,7 +76,9 @@ class OverlapTracker {
 
   const Registry* registry = nullptr;
   std::vector<Watch> watches;  // every trigger, as of the latest epoch
-  std::vector<Pair> before, now, fresh;
+  std::vector<Pair> before, now, fresh, merged;
+  std::vector<Look> looks;                           // of this step, in the order of the triggers
+  std::vector<std::vector<Sight>> sights;            // of each look
   std::vector<std::pair<uint64_t, uint32_t>> order;  // of the fresh ones, by key
   uint32_t step = 0;
   uint32_t epoch = 0;             // as of the latest Collect
