@@ -38,22 +38,28 @@ class OverlapTracker {
     uint8_t ours;              // what the trigger wants
     uint32_t at;               // where its pairs go among those found without a search
     bool passedOver = false;   // members that wait to be placed, which the game thread must place and look at
+    bool isConcluded = false;  // its trigger's sightings and pairs are made; if not, the game thread makes them
   };
   // What a search came across that may overlap its trigger, if either wants to know.
   struct Sight {
     ColliderState* other;
     int8_t overlaps;  // 1 or 0, or -1 for the game thread to find out
   };
+  struct Findings {
+    std::vector<Sight> sights;
+    std::vector<Pair> pairs;
+  };
 
   // The layers that it sees, its own among them. A search that it needs is left for Search.
   uint32_t CollectFor(ColliderState& trigger, const Registry& registry);
-  // Makes the searches that CollectFor left, on several threads if they are many, and adds what they found.
+  // Makes the searches that CollectFor left, on several threads if they are many, and lines up all that was found.
   void Search(const Registry& registry);
-  // Changes nothing but `found`, so that it can run on any thread; `enter` is as for ColliderIndex::WithinFitted.
+  // Changes nothing but the look, its findings and its trigger's sightings, so that it can run on any thread; `enter`
+  // is as for ColliderIndex::WithinFitted.
   template <class Enter>
-  void Search(const Look& look, std::vector<Sight>& found, const Registry& registry, const Enter& enter) const;
-  // What a search found, on the game thread, in the order in which it was found.
-  void Conclude(const Look& look, const std::vector<Sight>& sights, std::vector<Pair>& into, const Registry& registry);
+  void Search(Look& look, Findings& findings, const Registry& registry, const Enter& enter) const;
+  // Makes the sightings and pairs of a search on the game thread, in the order in which they were found.
+  void Conclude(const Look& look, Findings& findings, const Registry& registry);
   // Whether its pairs from the last step stand.
   bool IsQuiet(const ColliderState& trigger, const Registry& registry, LayerMask layers,
                const ColliderState* exception) const;
@@ -62,6 +68,8 @@ class OverlapTracker {
   static void Found(std::vector<Pair>& into, ColliderState& trigger, ColliderState& other, uint8_t ours,
                     uint8_t theirs);
   uint8_t WantedBy(ColliderState& collider);
+  // The same, without keeping it, or nothing if only WantedBy can work it out.
+  std::optional<uint8_t> KnownWantedBy(const ColliderState& collider) const;
   uint32_t Epoch() const;
 
   void Stay(Pair& pair);
@@ -76,10 +84,12 @@ class OverlapTracker {
 
   const Registry* registry = nullptr;
   std::vector<Watch> watches;  // every trigger, as of the latest epoch
-  std::vector<Pair> before, now, fresh, merged;
+  std::vector<Pair> before, now, fresh;
+  uint32_t fitted = 0;                               // the layers for which the index has been fitted in this step
   std::vector<Look> looks;                           // of this step, in the order of the triggers
-  std::vector<std::vector<Sight>> sights;            // of each look
-  std::vector<std::pair<uint64_t, uint32_t>> order;  // of the fresh ones, by key
+  std::vector<Findings> findings;                    // of each look
+  std::vector<const Pair*> joined;                   // those of `fresh` and of the looks, in the order of the triggers
+  std::vector<std::pair<uint64_t, uint32_t>> order;  // of the joined ones, by key
   uint32_t step = 0;
   uint32_t epoch = 0;             // as of the latest Collect
   uint32_t lastLook = 0;          // the change map's time then
