@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -140,6 +141,11 @@ class SceneObject final : public Transform {
   // One bit for each Callback that every one of its components is known to ignore, or is left out of for now.
   uint32_t IgnoredCallbacks() const {
     if (ignoredLesson != ComponentType::lessons) LearnIgnoredCallbacks();
+    return ignoredByAll;
+  }
+  // The same, or nothing while they have to be learned again; it changes nothing, so any thread may ask.
+  std::optional<uint32_t> KnownIgnoredCallbacks() const {
+    if (ignoredLesson != ComponentType::lessons) return std::nullopt;
     return ignoredByAll;
   }
 

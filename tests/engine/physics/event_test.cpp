@@ -302,6 +302,52 @@ TEST_F(PhysicsEventTest, LayersAndIgnoredPairsHoldForEachColliderOfABody) {
   EXPECT_NEAR(body.Position().y, 0.5, 0.02);
 }
 
+// Enough triggers move at once for their searches to be shared out among threads; each finds just what it would
+// alone, whichever side listens, and a mesh is tested too.
+TEST_F(PhysicsEventTest, ManyTriggersMovingAtOnceFindWhatEachWouldAlone) {
+  constexpr int kCount = 48;
+  constexpr float kSpacing = 3;
+  std::vector<SceneObject*> movers;
+  std::vector<Collider*> triggers, targets;
+  std::vector<Witness*> onTriggers, onTargets;  // null where that side does not listen
+  for (int i = 0; i < kCount; ++i) {
+    SceneObject& mover = ObjectAt({kSpacing * i, 5, 0});
+    mover.Add<Body>(BodySettings{.kinematic = true});
+    Collider& trigger = mover.Add<SphereCollider>(1);
+    trigger.SetTrigger();
+    SceneObject& target = ObjectAt({kSpacing * i + 1.2f, 5, 0});
+    Collider& collider = i % 3 == 0 ? static_cast<Collider&>(target.Add<MeshCollider>(CubeMesh()))
+                                    : static_cast<Collider&>(target.Add<BoxCollider>());
+    movers.push_back(&mover);
+    triggers.push_back(&trigger);
+    targets.push_back(&collider);
+    onTriggers.push_back(i % 2 == 0 ? &mover.Add<Witness>() : nullptr);
+    onTargets.push_back(i % 4 < 2 ? nullptr : &target.Add<Witness>());
+  }
+  RunFor(0.1);
+  for (SceneObject* mover : movers) mover->MoveBy(kRight * kSpacing);
+  RunFor(0.1);
+  for (int i = 0; i < kCount; ++i) {
+    const bool hasNext = i + 1 < kCount;
+    if (Witness* witness = onTriggers[i]) {
+      if (hasNext) {
+        EXPECT_THAT(witness->entered, ElementsAre(Ref(*targets[i]), Ref(*targets[i + 1]))) << i;
+      } else {
+        EXPECT_THAT(witness->entered, ElementsAre(Ref(*targets[i]))) << i;
+      }
+      EXPECT_THAT(witness->left, ElementsAre(Ref(*targets[i]))) << i;
+    }
+    if (Witness* witness = onTargets[i]) {
+      if (i > 0) {
+        EXPECT_THAT(witness->entered, ElementsAre(Ref(*triggers[i]), Ref(*triggers[i - 1]))) << i;
+      } else {
+        EXPECT_THAT(witness->entered, ElementsAre(Ref(*triggers[i]))) << i;
+      }
+      EXPECT_THAT(witness->left, ElementsAre(Ref(*triggers[i]))) << i;
+    }
+  }
+}
+
 TEST_F(PhysicsEventTest, HandlersMayDoAnything) {
   Floor();
   const std::function<void(SceneObject&, SceneObject&)> deeds[] = {

@@ -1,9 +1,21 @@
 #include "engine/physics/events/overlap_tracker.h"
 
+#include <atomic>
+
+#include "engine/core/workers.h"
+
 namespace engine::physics {
 namespace {
 
+// Fewer searches than this cost less than waking the other threads for them.
+constexpr size_t kFewestShared = 32;
+
 bool IsAnimate(const ColliderState& collider) { return collider.body || collider.character; }
+
+// Whether testing it for an overlap reads nothing that is worked out when first needed.
+bool IsPlain(const Shape& shape) {
+  return shape.form.kind == Kind::Sphere || shape.form.kind == Kind::Capsule || shape.form.kind == Kind::Box;
+}
 
 SceneObject& BodyObjectOf(const ColliderState& collider) {
   // An earlier handler may have left it between two bodies.
@@ -33,6 +45,8 @@ void OverlapTracker::Collect(Registry& registry) {
   }
   now.clear();
   fresh.clear();
+  looks.clear();
+  fitted = 0;
   seen = {};
   renewed.clear();
   const auto count = static_cast<size_t>(std::ranges::distance(registry.triggers));
@@ -49,6 +63,7 @@ void OverlapTracker::Collect(Registry& registry) {
       if (watch.seen & changed) watch.seen = CollectFor(*watch.trigger, registry);
     }
   }
+  Search(registry);
   for (const Watch& watch : watches) seen.bits |= watch.seen;
   if (epoch == last && renewed.empty()) {
     isRepeat = true;
@@ -57,7 +72,7 @@ void OverlapTracker::Collect(Registry& registry) {
   }
   // Pairs are large, so only their keys are sorted.
   order.clear();
-  for (uint32_t i = 0; i < fresh.size(); ++i) order.push_back({fresh[i].key, i});
+  for (uint32_t i = 0; i < joined.size(); ++i) order.push_back({joined[i]->key, i});
   std::ranges::sort(order);
   std::ranges::sort(renewed);
 
@@ -66,10 +81,10 @@ void OverlapTracker::Collect(Registry& registry) {
   auto found = order.begin();
   for (const Pair& pair : before) {
     if (epoch != last || std::ranges::binary_search(renewed, pair.sides[0].id)) continue;
-    for (; found != order.end() && found->first < pair.key; ++found) now.push_back(fresh[found->second]);
+    for (; found != order.end() && found->first < pair.key; ++found) now.push_back(*joined[found->second]);
     now.push_back(pair);
   }
-  for (; found != order.end(); ++found) now.push_back(fresh[found->second]);
+  for (; found != order.end(); ++found) now.push_back(*joined[found->second]);
   changes.Tick();
 }
 
@@ -96,26 +111,121 @@ uint32_t OverlapTracker::CollectFor(ColliderState& trigger, const Registry& regi
   lookout.epoch = epoch;
   if (isStill && Recall(trigger)) return sees;
 
-  const Convex solid = trigger.shape.Solid();
   lookout.sightings.clear();
   lookout.time = registry.index.changes.Now();
   lookout.layers = layers;
   lookout.exception = exception;
-  const auto test = [&](ColliderState& other) {
+  // Whatever changes as it is searched is changed here, in the order of the triggers. Nothing moves meanwhile, so
+  // layers that have been fitted once stay fitted.
+  if (layers.bits & ~fitted) registry.index.FitFor({.layers = layers, .except = trigger.family});
+  fitted |= layers.bits;
+  if (exception) exception->cluster->PlaceMembers();
+  looks.push_back({.trigger = &trigger,
+                   .solid = trigger.shape.Solid(),
+                   .layers = layers,
+                   .exception = exception,
+                   .ours = WantedBy(trigger),
+                   .at = static_cast<uint32_t>(fresh.size())});
+  return sees;
+}
+
+void OverlapTracker::Search(const Registry& registry) {
+  if (findings.size() < looks.size()) findings.resize(looks.size());
+  const auto search = [&](int index) {
+    Look& look = looks[index];
+    const auto passOver = [&look](const Cluster&) {
+      look.passedOver = true;
+      return false;
+    };
+    Search(look, findings[index], registry, passOver);
+  };
+  if (looks.size() < kFewestShared) {
+    for (int index = 0; index < Count(looks); ++index) search(index);
+  } else {
+    // Each thread takes the next look that nobody has taken, so that those that start late take fewer.
+    std::atomic<int> next = 0;
+    Workers::Shared().ForEach(Workers::Shared().Threads(), [&](int) {
+      for (int index = next++; index < Count(looks); index = next++) search(index);
+    });
+  }
+  // Each look's pairs join those found without a search where its trigger's turn came.
+  joined.clear();
+  size_t from = 0;
+  for (size_t index = 0; index < looks.size(); ++index) {
+    Look& look = looks[index];
+    if (look.passedOver) {
+      look.passedOver = false;
+      const auto place = [](Cluster& cluster) {
+        cluster.PlaceMembers();
+        return true;
+      };
+      Search(look, findings[index], registry, place);
+    }
+    if (!look.isConcluded) Conclude(look, findings[index], registry);
+    for (; from < look.at; ++from) joined.push_back(&fresh[from]);
+    for (const Pair& pair : findings[index].pairs) joined.push_back(&pair);
+  }
+  for (; from < fresh.size(); ++from) joined.push_back(&fresh[from]);
+}
+
+template <class Enter>
+void OverlapTracker::Search(Look& look, Findings& found, const Registry& registry, const Enter& enter) const {
+  ColliderState& trigger = *look.trigger;
+  Lookout& lookout = *trigger.lookout;
+  // Filled here, and put in place at the end, so that threads do not keep writing beside each other.
+  std::vector<Sight> sights = std::move(found.sights);
+  std::vector<Pair> pairs = std::move(found.pairs);
+  std::vector<Lookout::Sighting> sightings = std::move(lookout.sightings);
+  sights.clear();
+  pairs.clear();
+  sightings.clear();
+  // One that has an exception is seldom met, and left to the game thread.
+  bool isConcluded = !look.exception;
+  const auto visit = [&](ColliderState& other) {
     const bool isOthersTurn = other.trigger && other.id < trigger.id && !other.shape.IsSurface();
     if (isOthersTurn) return;
     if (!(IsAnimate(trigger) || IsAnimate(other)) || !registry.rules.MayOverlap(trigger, other)) return;
-    const uint8_t ours = WantedBy(trigger), theirs = WantedBy(other);
-    const bool wanted = ours | theirs, overlaps = wanted && other.shape.Overlaps(solid);
-    lookout.sightings.push_back({&other, wanted, overlaps});
-    if (overlaps) Found(trigger, other, ours, theirs);
+    const std::optional<uint8_t> theirs = KnownWantedBy(other);
+    const bool mayBeWanted = look.ours || !theirs || *theirs;
+    int8_t overlaps = 0;
+    if (mayBeWanted) overlaps = IsPlain(other.shape) ? other.shape.Overlaps(look.solid) : -1;
+    sights.push_back({&other, overlaps});
+    if (!isConcluded) return;
+    if (!theirs || overlaps < 0) {
+      isConcluded = false;
+      return;
+    }
+    const bool wanted = look.ours | *theirs, isMet = wanted && overlaps > 0;
+    sightings.push_back({&other, wanted, isMet});
+    if (isMet) Found(pairs, trigger, other, look.ours, *theirs);
   };
-  registry.index.Within(trigger.box, {.layers = layers, .except = trigger.family}, test);
-  if (exception) {
-    exception->cluster->PlaceMembers();
-    test(*exception);
+  registry.index.WithinFitted(trigger.box, {.layers = look.layers, .except = trigger.family}, enter, visit);
+  found.sights = std::move(sights);
+  found.pairs = std::move(pairs);
+  lookout.sightings = std::move(sightings);
+  look.isConcluded = isConcluded;
+}
+
+void OverlapTracker::Conclude(const Look& look, Findings& found, const Registry& registry) {
+  ColliderState& trigger = *look.trigger;
+  Lookout& lookout = *trigger.lookout;
+  lookout.sightings.clear();
+  found.pairs.clear();
+  const auto note = [&](ColliderState& other, int8_t tested) {
+    const uint8_t ours = WantedBy(trigger), theirs = WantedBy(other);
+    const bool wanted = ours | theirs;
+    const bool overlaps = wanted && (tested < 0 ? other.shape.Overlaps(look.solid) : tested > 0);
+    lookout.sightings.push_back({&other, wanted, overlaps});
+    if (overlaps) Found(found.pairs, trigger, other, ours, theirs);
+  };
+  for (const Sight& sight : found.sights) note(*sight.other, sight.overlaps);
+  if (ColliderState* exception = look.exception) {
+    const bool isOthersTurn = exception->trigger && exception->id < trigger.id && !exception->shape.IsSurface();
+    if (!isOthersTurn && (IsAnimate(trigger) || IsAnimate(*exception)) &&
+        registry.rules.MayOverlap(trigger, *exception)) {
+      note(*exception, -1);
+    }
   }
-  return sees;
 }
 
 bool OverlapTracker::IsQuiet(const ColliderState& trigger, const Registry& registry, LayerMask layers,
@@ -136,18 +246,30 @@ bool OverlapTracker::Recall(ColliderState& trigger) {
       fresh.resize(mark);
       return false;
     }
-    if (sighting.overlaps) Found(trigger, other, ours, theirs);
+    if (sighting.overlaps) Found(fresh, trigger, other, ours, theirs);
   }
   return true;
 }
 
-void OverlapTracker::Found(ColliderState& trigger, ColliderState& other, uint8_t ours, uint8_t theirs) {
-  fresh.push_back({.key = PairKey(trigger.id, other.id),
-                   .sides = {Presence(trigger), Presence(other)},
-                   .states = {&trigger, &other},
-                   .colliders = {&trigger.collider, &other.collider},
-                   .hearers = {},
-                   .wanted = {ours, theirs}});
+void OverlapTracker::Found(std::vector<Pair>& into, ColliderState& trigger, ColliderState& other, uint8_t ours,
+                           uint8_t theirs) {
+  into.push_back({.key = PairKey(trigger.id, other.id),
+                  .sides = {Presence(trigger), Presence(other)},
+                  .states = {&trigger, &other},
+                  .colliders = {&trigger.collider, &other.collider},
+                  .hearers = {},
+                  .wanted = {ours, theirs}});
+}
+
+std::optional<uint8_t> OverlapTracker::KnownWantedBy(const ColliderState& collider) const {
+  const Interest& interest = collider.overlapInterest;
+  if (interest.step == step) return interest.phases;
+  std::optional<uint8_t> phases = KnownWantedPhases(*collider.object, Callback::OverlapBegins);
+  if (phases && collider.body && collider.body->object != collider.object) {
+    const std::optional<uint8_t> onBody = KnownWantedPhases(*collider.body->object, Callback::OverlapBegins);
+    phases = onBody ? std::optional<uint8_t>(*phases | *onBody) : std::nullopt;
+  }
+  return phases;
 }
 
 uint8_t OverlapTracker::WantedBy(ColliderState& collider) {

@@ -29,15 +29,47 @@ class OverlapTracker {
     uint8_t crowded = 0;  // a bit for each side that more than one component hears
   };
 
-  // The layers that it sees, its own among them.
+  // A search of the index that a trigger is to make, on whichever thread.
+  struct Look {
+    ColliderState* trigger;
+    Convex solid;
+    LayerMask layers;
+    ColliderState* exception;  // to those layers
+    uint8_t ours;              // what the trigger wants
+    uint32_t at;               // where its pairs go among those found without a search
+    bool passedOver = false;   // members that wait to be placed, which the game thread must place and look at
+    bool isConcluded = false;  // its trigger's sightings and pairs are made; if not, the game thread makes them
+  };
+  // What a search came across that may overlap its trigger, if either wants to know.
+  struct Sight {
+    ColliderState* other;
+    int8_t overlaps;  // 1 or 0, or -1 for the game thread to find out
+  };
+  struct Findings {
+    std::vector<Sight> sights;
+    std::vector<Pair> pairs;
+  };
+
+  // The layers that it sees, its own among them. A search that it needs is left for Search.
   uint32_t CollectFor(ColliderState& trigger, const Registry& registry);
+  // Makes the searches that CollectFor left, on several threads if they are many, and lines up all that was found.
+  void Search(const Registry& registry);
+  // Changes nothing but the look, its findings and its trigger's sightings, so that it can run on any thread; `enter`
+  // is as for ColliderIndex::WithinFitted.
+  template <class Enter>
+  void Search(Look& look, Findings& findings, const Registry& registry, const Enter& enter) const;
+  // Makes the sightings and pairs of a search on the game thread, in the order in which they were found.
+  void Conclude(const Look& look, Findings& findings, const Registry& registry);
   // Whether its pairs from the last step stand.
   bool IsQuiet(const ColliderState& trigger, const Registry& registry, LayerMask layers,
                const ColliderState* exception) const;
   // Repeats the trigger's last findings, unless someone has begun or ceased to listen.
   bool Recall(ColliderState& trigger);
-  void Found(ColliderState& trigger, ColliderState& other, uint8_t ours, uint8_t theirs);
+  static void Found(std::vector<Pair>& into, ColliderState& trigger, ColliderState& other, uint8_t ours,
+                    uint8_t theirs);
   uint8_t WantedBy(ColliderState& collider);
+  // The same, without keeping it, or nothing if only WantedBy can work it out.
+  std::optional<uint8_t> KnownWantedBy(const ColliderState& collider) const;
   uint32_t Epoch() const;
 
   void Stay(Pair& pair);
@@ -53,7 +85,11 @@ class OverlapTracker {
   const Registry* registry = nullptr;
   std::vector<Watch> watches;  // every trigger, as of the latest epoch
   std::vector<Pair> before, now, fresh;
-  std::vector<std::pair<uint64_t, uint32_t>> order;  // of the fresh ones, by key
+  uint32_t fitted = 0;                               // the layers for which the index has been fitted in this step
+  std::vector<Look> looks;                           // of this step, in the order of the triggers
+  std::vector<Findings> findings;                    // of each look
+  std::vector<const Pair*> joined;                   // those of `fresh` and of the looks, in the order of the triggers
+  std::vector<std::pair<uint64_t, uint32_t>> order;  // of the joined ones, by key
   uint32_t step = 0;
   uint32_t epoch = 0;             // as of the latest Collect
   uint32_t lastLook = 0;          // the change map's time then

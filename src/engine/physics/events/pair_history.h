@@ -24,6 +24,17 @@ inline uint8_t WantedPhases(const SceneObject& object, Callback first) {
   return phases;
 }
 
+// The same, or nothing where it would have to learn what the object's components ignore.
+inline std::optional<uint8_t> KnownWantedPhases(const SceneObject& object, Callback first) {
+  const std::optional<uint32_t> ignored = object.KnownIgnoredCallbacks();
+  if (!ignored) return std::nullopt;
+  uint8_t phases = 0;
+  for (const Phase phase : {Phase::Begins, Phase::Stays, Phase::Ends}) {
+    if (!(*ignored >> static_cast<int>(CallbackFor(first, phase)) & 1)) phases |= PhaseBit(phase);
+  }
+  return phases;
+}
+
 // One spell of a collider being switched on.
 struct Presence {
   Ref<Collider> collider;

@@ -52,6 +52,26 @@ class ColliderIndex {
         wanted, [&](const Box& other) { return Intersect(box, other); }, visit);
   }
 
+  // Fits what a search with these wants needs, so that searches made after it, on any thread, may leave it alone.
+  void FitFor(const Wanted& wanted) const {
+    Refit(Role::Mobile, wanted.layers);
+    if (wanted.dynamic) Refit(Role::Dynamic, wanted.layers);
+  }
+
+  // As Within, but it changes nothing, so that many may search at once: FitFor has been called with the same wants
+  // since anything last moved. `enter(cluster)` says whether to visit the members of a cluster that `box` reaches;
+  // it is asked only of one whose members wait to be placed, and must place them if it says yes.
+  template <class Enter, class Visit>
+  void WithinFitted(const Box& box, const Wanted& wanted, Enter enter, Visit visit) const {
+    const auto reaches = [&](const Box& other) { return Intersect(box, other); };
+    const auto placed = [&](Cluster& cluster) { return !cluster.outdated || enter(cluster); };
+    for (const std::unique_ptr<Tree>& tree : trees) {
+      if (!(tree->layers & wanted.layers.bits) || (tree->role == Role::Dynamic && !wanted.dynamic)) continue;
+      const btDbvtNode* root = tree->nodes.m_root;
+      if (root && reaches(root->volume)) Descend(*root, wanted, reaches, placed, visit);
+    }
+  }
+
   // `visit` may shorten the path.
   template <class Visit>
   void Along(const Path& path, const Wanted& wanted, Visit visit) const {
@@ -205,23 +225,28 @@ class ColliderIndex {
   template <class Reaches, class Visit>
   void Search(const Wanted& wanted, const Reaches& reaches, Visit& visit) const {
     // A cluster with none of the layers wanted can only be rejected, so it may wait for the next search that wants it.
-    Refit(Role::Mobile, wanted.layers);
-    if (wanted.dynamic) Refit(Role::Dynamic, wanted.layers);
+    FitFor(wanted);
+    const auto place = [](Cluster& cluster) {
+      cluster.PlaceMembers();
+      return true;
+    };
     for (const std::unique_ptr<Tree>& tree : trees) {
       if (!(tree->layers & wanted.layers.bits) || (tree->role == Role::Dynamic && !wanted.dynamic)) continue;
       const btDbvtNode* root = tree->nodes.m_root;
-      if (root && reaches(root->volume)) Descend(*root, wanted, reaches, visit);
+      if (root && reaches(root->volume)) Descend(*root, wanted, reaches, place, visit);
     }
   }
 
-  template <class Reaches, class Visit>
-  static void Descend(const btDbvtNode& node, const Wanted& wanted, const Reaches& reaches, Visit& visit) {
+  // `place(cluster)` places its members, or says that they are not to be visited.
+  template <class Reaches, class Place, class Visit>
+  static void Descend(const btDbvtNode& node, const Wanted& wanted, const Reaches& reaches, const Place& place,
+                      Visit& visit) {
     if (node.isinternal()) {
       for (const btDbvtNode* child : node.childs) {
-        if (reaches(child->volume)) Descend(*child, wanted, reaches, visit);
+        if (reaches(child->volume)) Descend(*child, wanted, reaches, place, visit);
       }
     } else if (Cluster& cluster = ClusterAt(node); &cluster != wanted.except && reaches(cluster.box)) {
-      cluster.PlaceMembers();
+      if (!place(cluster)) return;
       for (ColliderState* member : cluster.members) {
         if (wanted.Accepts(*member) && reaches(member->box)) visit(*member);
       }
