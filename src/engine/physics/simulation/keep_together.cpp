@@ -11,10 +11,9 @@ namespace {
 constexpr std::size_t kBlockSize = 256 * 1024;  // bytes
 
 #if defined(__SANITIZE_ADDRESS__)
-// The address sanitizer should see each piece come and go on its own.
-constexpr bool kKeepsPieces = false;
+constexpr bool kIsSanitized = true;
 #else
-constexpr bool kKeepsPieces = true;
+constexpr bool kIsSanitized = false;
 #endif
 
 }  // namespace
@@ -42,12 +41,12 @@ PieceStore::~PieceStore() {
 
 // Never destroyed, as pieces may be freed by whatever is destroyed last.
 PieceStore& PieceStore::Shared() {
-  static PieceStore& store = *new PieceStore;
+  static PieceStore& store = *new PieceStore(!kIsSanitized);
   return store;
 }
 
 void* PieceStore::Take(std::size_t size) {
-  if (!kKeepsPieces || size > kLargest) return ::operator new (size, std::align_val_t{kAlignment});
+  if (!keeps || size > kLargest) return ::operator new (size, std::align_val_t{kAlignment});
   const std::size_t slots = SlotsFor(size);
   const std::scoped_lock lock(mutex);
   void* piece = freed[slots] ? &Unlink(*freed[slots]) : Cut(slots);
@@ -57,7 +56,7 @@ void* PieceStore::Take(std::size_t size) {
 
 void PieceStore::Free(void* piece, std::size_t size) {
   if (!piece) return;
-  if (!kKeepsPieces || size > kLargest) return ::operator delete (piece, std::align_val_t{kAlignment});
+  if (!keeps || size > kLargest) return ::operator delete (piece, std::align_val_t{kAlignment});
   const std::size_t slots = SlotsFor(size);
   const std::scoped_lock lock(mutex);
   Link(*new (piece) FreePiece{nullptr, nullptr, slots});

@@ -20,13 +20,14 @@ class PieceStore {
   static constexpr std::size_t kAlignment = 16;
   static constexpr std::size_t kLargest = 4096;  // bytes; a larger piece comes from the heap as usual
 
-  PieceStore() = default;
+  // One that does not keep pieces hands each to the heap and takes it back at once.
+  explicit PieceStore(bool keeps = true) : keeps(keeps) {}
   PieceStore(const PieceStore&) = delete;
   PieceStore& operator=(const PieceStore&) = delete;
   // Whatever it handed out must have been freed.
   ~PieceStore();
 
-  // Bodies' and colliders'.
+  // Bodies' and colliders'. Under the address sanitizer it keeps nothing, so that each piece is watched on its own.
   static PieceStore& Shared();
 
   void* Take(std::size_t size);
@@ -43,6 +44,7 @@ class PieceStore {
   void Link(FreePiece& piece);
   FreePiece& Unlink(FreePiece& piece);
 
+  const bool keeps;
   std::mutex mutex;
   std::array<FreePiece*, kLargest / kAlignment + 1> freed{};  // by size, in slots of the alignment
   Block* cutting = nullptr;
