@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/physics/simulation/keep_together.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -33,7 +34,7 @@ struct BodySettings {
 // A rigid body made of the colliders of its object and of the children that have no body of their own. Everything
 // can be read and set at any time, awake or not. Setting the object's pose teleports it. Angular velocity is in
 // radians per second, and at most 7. A value that is not finite is refused with a logged error.
-class Body : public Component {
+class Body : public Component, public physics::KeptTogether {
  public:
   explicit Body(BodySettings settings = {});
   ~Body() override;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/physics/simulation/keep_together.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/component.h"
 
@@ -21,7 +22,7 @@ struct Surface {
 
 // A shape that follows its object, scale included. It is part of the nearest Body on its object or above it, and
 // static without one. Switch it with SetEnabled. Writing an unchanged value rebuilds nothing.
-class Collider : public Component {
+class Collider : public Component, public physics::KeptTogether {
  public:
   ~Collider() override;
 

@@ -5,6 +5,8 @@
 namespace engine::physics {
 namespace {
 
+static_assert(alignof(BodyState) <= PieceStore::kAlignment && alignof(Body) <= PieceStore::kAlignment);
+
 constexpr btScalar kMaxSpeed = 100'000;   // m/s
 constexpr btScalar kMaxAngularSpeed = 7;  // radians a second
 constexpr float kBareInertia = 0.1f;      // m², of a body without colliders

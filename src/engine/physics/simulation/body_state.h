@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/physics/body.h"
+#include "engine/physics/simulation/keep_together.h"
 #include "engine/physics/simulation/pose_track.h"
 #include "engine/physics/solver/solver_body.h"
 
@@ -11,7 +12,7 @@ namespace engine::physics {
 class JointState;
 
 // The physics system's side of a Body: its mass, the forces on it and its motion through one step.
-struct BodyState {
+struct BodyState : KeptTogether {
   // What has been asked of it since the last step.
   struct Push {
     btVector3 acceleration = Splat(0);

@@ -5,6 +5,8 @@
 namespace engine::physics {
 namespace {
 
+static_assert(alignof(ColliderState) <= PieceStore::kAlignment && alignof(Collider) <= PieceStore::kAlignment);
+
 uint64_t collidersBuilt = 0;
 
 // Turning an object disturbs the last digits of its world scale.

@@ -5,6 +5,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/shapes/shape.h"
+#include "engine/physics/simulation/keep_together.h"
 #include "engine/physics/simulation/roster.h"
 
 namespace engine::physics {
@@ -70,7 +71,7 @@ struct Lookout {
 };
 
 // The physics system's side of a Collider. What a move of its object touches comes first.
-struct ColliderState {
+struct ColliderState : KeptTogether {
   Box box;
   int layer = 0;
   // New each time that it is switched on, so that its old pairs are forgotten; 0 while it is off.

@@ -8,6 +8,8 @@
 namespace engine::physics {
 namespace {
 
+static_assert(alignof(SolverBody) <= PieceStore::kAlignment);
+
 btCollisionShape& NoShape() {
   static btEmptyShape shape;
   return shape;

@@ -42,6 +42,10 @@ class SolverBody : public btRigidBody {
   SolverBody();
   ~SolverBody() override;
 
+  // Kept with the pieces of bodies and colliders, whether it stands alone for a collider or is part of a body.
+  static void* operator new(std::size_t size) { return PieceStore::Shared().Take(size); }
+  static void operator delete(void* piece, std::size_t size) { PieceStore::Shared().Free(piece, size); }
+
   static const SolverBody& Of(const btCollisionObject* object) { return *static_cast<const SolverBody*>(object); }
 
   bool IsInSolver() const { return getBroadphaseHandle() != nullptr; }
