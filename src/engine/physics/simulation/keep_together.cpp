@@ -7,8 +7,10 @@
 namespace engine::physics {
 namespace {
 
-// Blocks are aligned to their size, so that a piece finds its block from its address.
-constexpr std::size_t kBlockSize = 256 * 1024;  // bytes
+// Blocks are aligned to their size, so that a piece finds its block from its address. A block is as large as one of
+// the heap's large pages: a smaller one would come from pages of its own, and every piece read would miss the
+// address cache again.
+constexpr std::size_t kBlockSize = 2 * 1024 * 1024;  // bytes
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kIsSanitized = true;
