@@ -1,5 +1,6 @@
 #include "engine/ui/screen_contents.h"
 
+#include "engine/core/run_local.h"
 #include "engine/platform/application.h"
 #include "engine/ui/drawing/painter.h"
 #include "engine/ui/shown_graphics.h"
@@ -10,6 +11,9 @@ namespace {
 
 constexpr float kFaintest = 0.01f;  // of what counts as seen
 constexpr int kProbeReach = 4;      // points tried on each side of a rectangle's centre
+
+// Kept from frame to frame, so that each overlay is built in the room of the last.
+RunLocal<Painter> overlayPainter;
 
 // Points of a rectangle in fractions from its centre, the nearest first.
 const std::vector<Vec2>& Probes() {
@@ -87,13 +91,14 @@ class Reach {
 
 }  // namespace
 
-std::vector<OverlayBatch> BuildOverlay() {
-  Painter painter;
+std::span<const OverlayBatch> BuildOverlay() {
+  Painter& painter = *overlayPainter;
+  painter.Clear();
   for (const ShownGraphic& shown : ShownGraphics()) {
     if (shown.alpha > 0 && shown.IsInView()) painter.Paint(shown);
   }
   for (const Label& label : System::Current().Labels()) painter.Paint(label);
-  return painter.TakeBatches();
+  return painter.Batches();
 }
 
 Refs<SceneObject> TouchableControls() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,8 @@
 // What the canvases show now. Each of these walks them, so ask only when the answer is wanted.
 namespace engine::ui {
 
-// The world's canvases, the screen's from back to front, then the latest frame's labels.
-std::vector<OverlayBatch> BuildOverlay();
+// The world's canvases, the screen's from back to front, then the latest frame's labels. It lasts until the next call.
+std::span<const OverlayBatch> BuildOverlay();
 
 // The objects whose running press, drag or hover handlers a finger can reach: visible, interactable and not covered.
 // Those scrolled out of an uncovered scroll view count.

@@ -1,5 +1,6 @@
 #include "engine/ui/drawing/flat_mesh.h"
 
+#include <array>
 #include <utility>
 
 namespace engine::ui {
@@ -15,6 +16,23 @@ FlatMesh::Vertex Between(const FlatMesh::Vertex& a, const FlatMesh::Vertex& b, f
   return {Lerp(a.position, b.position, t), Lerp(a.uv, b.uv, t), Lerp(a.color, b.color, t)};
 }
 
+// The turn from a rounded corner's centre to each of its points, for every count of steps; the same for every shape.
+const std::vector<Vec2>& CornerTurns(int steps) {
+  static const auto turns = [] {
+    std::array<std::vector<Vec2>, kMostCornerSteps + 1> all;
+    for (int count = 1; count <= kMostCornerSteps; ++count) {
+      for (int corner = 0; corner < 4; ++corner) {
+        for (int step = 0; step <= count; ++step) {
+          const float angle = (corner + static_cast<float>(step) / count) * kPi / 2;
+          all[count].push_back({std::sin(angle), std::cos(angle)});
+        }
+      }
+    }
+    return all;
+  }();
+  return turns[steps];
+}
+
 // Points clockwise from the ray that leaves a centre at that angle.
 Vec2 ClockwiseOf(float degrees) { return {std::cos(degrees * kDegToRad), -std::sin(degrees * kDegToRad)}; }
 
@@ -25,20 +43,21 @@ RoundedRect RoundedRect::Grown(float distance) const {
 }
 
 void FlatMesh::AddQuad(const Rect& area, const Rect& uv, Color color) {
+  Vertex* out = Grow(6);
   for (const Vec2& corner : {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 1}, Vec2{0, 0}, Vec2{1, 1}, Vec2{1, 0}}) {
-    vertices.push_back({area.min + area.size * corner, uv.min + uv.size * corner, color});
+    *out++ = {area.min + area.size * corner, uv.min + uv.size * corner, color};
   }
 }
 
 void FlatMesh::AddShape(const RoundedRect& shape, Color bottom, Color top) {
   if (shape.rect.size.x <= 0 || shape.rect.size.y <= 0 || (bottom.a <= 0 && top.a <= 0)) return;
-  const Contour solid = Trace(shape, -pixel / 2, bottom, top);
+  const Contour& solid = Trace(traced[0], shape, -pixel / 2, pixel, bottom, top);
   // Rungs between its two sides, which a rasteriser fills with less waste than the slivers of a fan.
+  Vertex* out = Grow(solid.size() / 2 > 1 ? 6 * (solid.size() / 2 - 1) : 0);
   for (size_t left = 0, right = solid.size() - 1; left + 1 < right; ++left, --right) {
-    vertices.insert(vertices.end(),
-                    {solid[left], solid[left + 1], solid[right], solid[right], solid[left + 1], solid[right - 1]});
+    for (const size_t i : {left, left + 1, right, right, left + 1, right - 1}) *out++ = solid[i];
   }
-  AddBand(solid, Trace(shape, pixel / 2, bottom.WithAlpha(0), top.WithAlpha(0)));
+  AddBand(solid, Trace(traced[1], shape, pixel / 2, pixel, bottom.WithAlpha(0), top.WithAlpha(0)));
 }
 
 void FlatMesh::AddBorder(const RoundedRect& shape, float width, Color color) {
@@ -47,26 +66,29 @@ void FlatMesh::AddBorder(const RoundedRect& shape, float width, Color color) {
   color.a *= std::min(1.f, width / pixel);
   width = std::max(width, pixel);
   const Color clear = color.WithAlpha(0);
-  const Contour inner = Trace(shape, pixel / 2 - width, color, color), outer = Trace(shape, -pixel / 2, color, color);
-  AddBand(Trace(shape, -pixel / 2 - width, clear, clear), inner);
+  const Contour& inner = Trace(traced[0], shape, pixel / 2 - width, pixel, color, color);
+  const Contour& outer = Trace(traced[1], shape, -pixel / 2, pixel, color, color);
+  AddBand(Trace(traced[2], shape, -pixel / 2 - width, pixel, clear, clear), inner);
   AddBand(inner, outer);
-  AddBand(outer, Trace(shape, pixel / 2, clear, clear));
+  AddBand(outer, Trace(traced[3], shape, pixel / 2, pixel, clear, clear));
 }
 
 void FlatMesh::AddGlow(const RoundedRect& shape, float width, Color color) {
   constexpr int kBands = 3;
-  Contour inner = Trace(shape, -pixel / 2, color, color);
+  Contour *inner = &traced[0], *outer = &traced[1];
+  Trace(*inner, shape, -pixel / 2, pixel, color, color);
   for (int band = 1; band <= kBands; ++band) {
     const float share = static_cast<float>(band) / kBands;
     const Color faded = color.WithAlpha(color.a * Square(1 - share));
-    Contour outer = Trace(shape, width * share, faded, faded);
-    AddBand(inner, outer);
-    inner = std::move(outer);
+    AddBand(*inner, Trace(*outer, shape, width * share, pixel, faded, faded));
+    std::swap(inner, outer);
   }
 }
 
 void FlatMesh::Cut(Vec2 point, Vec2 normal) {
-  const std::vector<Vertex> whole = std::exchange(vertices, {});
+  std::swap(uncut, vertices);
+  vertices.clear();
+  const std::vector<Vertex>& whole = uncut;
   for (size_t first = 0; first < whole.size(); first += 3) {
     Vertex kept[4];
     int count = 0;
@@ -92,29 +114,43 @@ void FlatMesh::KeepSlice(Vec2 center, float from, float sweep) {
 }
 
 // From the bottom, up the left side and down the right. A shape has as many points at any outset.
-FlatMesh::Contour FlatMesh::Trace(const RoundedRect& shape, float outset, Color bottom, Color top) const {
+const FlatMesh::Contour& FlatMesh::Trace(Contour& into, const RoundedRect& shape, float outset, float pixel,
+                                         Color bottom, Color top) {
   const float cornerRadius = CornerRadius(shape);
   const int steps = Clamp(FloorToInt(std::sqrt(2 * cornerRadius / pixel)), 1, kMostCornerSteps);
   const Vec2 half = glm::max(shape.rect.size / 2.f + outset, 0.f);
   const float radius = cornerRadius > 0 ? Clamp(cornerRadius + outset, 0.f, std::min(half.x, half.y)) : 0;
+  const Vec2 center = shape.rect.Center();
   constexpr Vec2 kCorners[] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
 
-  Contour contour;
-  contour.reserve(4 * (steps + 1));
+  const std::vector<Vec2>& turns = CornerTurns(steps);
+  into.resize(turns.size());
+  const Vec2* turn = turns.data();
+  Vertex* point = into.data();
   for (int corner = 0; corner < 4; ++corner) {
+    const Vec2 straight = kCorners[corner] * (half - radius);
     for (int step = 0; step <= steps; ++step) {
-      const float angle = (corner + static_cast<float>(step) / steps) * kPi / 2;
-      const Vec2 offset = kCorners[corner] * (half - radius) - Vec2{std::sin(angle), std::cos(angle)} * radius;
-      contour.push_back({shape.rect.Center() + offset, {}, Lerp(bottom, top, InverseLerp(-half.y, half.y, offset.y))});
+      const Vec2 offset = straight - *turn++ * radius;
+      *point++ = {center + offset, {}, Lerp(bottom, top, InverseLerp(-half.y, half.y, offset.y))};
     }
   }
-  return contour;
+  return into;
 }
 
 void FlatMesh::AddBand(const Contour& inner, const Contour& outer) {
+  Vertex* out = Grow(6 * inner.size());
   for (size_t i = 0, previous = inner.size() - 1; i < inner.size(); previous = i++) {
-    vertices.insert(vertices.end(), {inner[previous], outer[previous], outer[i], inner[previous], outer[i], inner[i]});
+    for (const Vertex* vertex :
+         {&inner[previous], &outer[previous], &outer[i], &inner[previous], &outer[i], &inner[i]}) {
+      *out++ = *vertex;
+    }
   }
+}
+
+FlatMesh::Vertex* FlatMesh::Grow(size_t count) {
+  const size_t start = vertices.size();
+  vertices.resize(start + count);
+  return vertices.data() + start;
 }
 
 }  // namespace engine::ui

@@ -43,8 +43,15 @@ class FlatMesh {
  private:
   using Contour = std::vector<Vertex>;
 
-  Contour Trace(const RoundedRect& shape, float outset, Color bottom, Color top) const;
+  // Fills `into`, which keeps its room from one shape to the next.
+  static const Contour& Trace(Contour& into, const RoundedRect& shape, float outset, float pixel, Color bottom,
+                              Color top);
   void AddBand(const Contour& inner, const Contour& outer);
+  // Room for that many more vertices, which the caller then writes.
+  Vertex* Grow(size_t count);
+
+  // Outlines in hand, and what a cut works from.
+  Contour traced[4], uncut;
 };
 
 }  // namespace engine::ui

@@ -1,5 +1,8 @@
 #include "engine/ui/drawing/painter.h"
 
+#include <array>
+#include <cstring>
+
 #include "engine/platform/application.h"
 #include "engine/ui/ui_system.h"
 
@@ -20,6 +23,8 @@ constexpr Color kLabelOutline{0, 0, 0, 0.7f};
 constexpr float kLabelOutlineWidth = 0.08f;  // ems
 constexpr float kDistanceEdge = 0.5f, kOutermostEdge = 0.1f;
 constexpr Rect kWholeTexture{{0, 0}, {1, 1}};
+constexpr size_t kFirstBatches = 64;
+constexpr size_t kMostInputBytes = 192;  // of a graphic's inputs, besides a text's characters
 
 Color Mixed(Color color, Color other, float share) { return Lerp(color, other.WithAlpha(color.a), share); }
 
@@ -82,6 +87,67 @@ void Painter::Paint(const ShownGraphic& shown) {
     if (graphic.Object().IsWithin(face->Object())) area.min.y -= face->lip * kPressSink;
   }
 
+  Painted& kept = painted[&graphic];
+  kept.build = builds;
+  Describe(graphic, area, look);
+  if (inputs != kept.inputs) {
+    kept.inputs = inputs;
+    kept.sprite = graphic.Is<Image>() ? static_cast<const Image&>(graphic).sprite : nullptr;
+    kept.vertices.clear();
+    kept.pieces.clear();
+    painting = &kept;
+    PaintAnew(graphic, area, look);
+  }
+  Place(kept);
+}
+
+void Painter::Paint(const Label& label) {
+  origin = kZero;
+  right = kRight;
+  up = kUp;
+  clip = {{}, screen::Size()};
+  alpha = 1;
+  worldLayer = -1;
+  labels.vertices.clear();
+  labels.pieces.clear();
+  painting = &labels;
+  const Rect area{{label.area.min.x, screen::Size().y - label.area.Max().y}, label.area.size};
+  const TextBlock block(label.text, false, label.size);
+  PaintGlyphs(block, area, label.align, kLabelOutline.WithAlpha(kLabelOutline.a * label.color.a), kLabelOutlineWidth);
+  PaintGlyphs(block, area, label.align, label.color, 0);
+  Place(labels);
+}
+
+// Writes into `inputs` all that PaintAnew reads.
+void Painter::Describe(const Graphic& graphic, const Rect& area, const Look& look) {
+  std::array<char, kMostInputBytes> bytes;
+  size_t count = 0;
+  const auto put = [&](const auto&... values) {
+    ((std::memcpy(bytes.data() + count, &values, sizeof values), count += sizeof values), ...);
+  };
+  const auto putColor = [&](Color color) { put(color.r, color.g, color.b, color.a); };
+  put(area.min.x, area.min.y, area.size.x, area.size.y, mesh.pixel);
+  put(look.pressed, look.hovered, look.focused, look.selected);
+  putColor(look.accent);
+  putColor(graphic.color);
+  putColor(graphic.outlineColor);
+  put(graphic.outlineWidth);
+  if (graphic.Is<Text>()) {
+    const auto& text = static_cast<const Text&>(graphic);
+    put('T', text.size, text.align, text.bold, text.wraps);
+    inputs.assign(bytes.data(), count);
+    inputs += text.text;
+    return;
+  }
+  if (graphic.Is<Image>()) {
+    const auto& image = static_cast<const Image&>(graphic);
+    put('I', image.sprite.get(), image.cornerRadius, image.keepsAspect, image.fill, image.fillAmount, image.fillStart,
+        image.sheen, image.lip, image.shadow);
+  }
+  inputs.assign(bytes.data(), count);
+}
+
+void Painter::PaintAnew(const Graphic& graphic, Rect area, const Look& look) {
   if (graphic.Is<Text>()) {
     const auto& text = static_cast<const Text&>(graphic);
     if (text.text.empty()) return;
@@ -94,19 +160,6 @@ void Painter::Paint(const ShownGraphic& shown) {
     if (image.fill != Image::Fill::None && !(image.fillAmount > 0)) return;
     image.sprite&& image.sprite->texture ? PaintSprite(image, area, look) : PaintShape(image, area, look);
   }
-}
-
-void Painter::Paint(const Label& label) {
-  origin = kZero;
-  right = kRight;
-  up = kUp;
-  clip = {{}, screen::Size()};
-  alpha = 1;
-  worldLayer = -1;
-  const Rect area{{label.area.min.x, screen::Size().y - label.area.Max().y}, label.area.size};
-  const TextBlock block(label.text, false, label.size);
-  PaintGlyphs(block, area, label.align, kLabelOutline.WithAlpha(kLabelOutline.a * label.color.a), kLabelOutlineWidth);
-  PaintGlyphs(block, area, label.align, label.color, 0);
 }
 
 void Painter::Begin(const ShownGraphic& shown) {
@@ -184,33 +237,75 @@ void Painter::ApplyFill(const Image& image, const Rect& area) {
   }
 }
 
-std::vector<OverlayBatch> Painter::TakeBatches() {
-  std::vector<OverlayBatch> taken;
-  taken.reserve(batches.size());
-  for (OverlayBatch& batch : batches) taken.push_back(std::move(batch));
-  batches.clear();
-  return taken;
+void Painter::Clear() {
+  // Graphics that the latest build did not show are forgotten.
+  std::erase_if(painted, [&](const auto& entry) { return entry.second.build != builds; });
+  ++builds;
+  used = 0;
+}
+
+std::span<const OverlayBatch> Painter::Batches() {
+  // Those that wait for a later frame hold no texture alive.
+  for (size_t i = used; i < batches.size(); ++i) batches[i].texture = nullptr;
+  return {batches.data(), used};
+}
+
+OverlayBatch& Painter::NewBatch() {
+  if (used == batches.size()) {
+    if (batches.size() == batches.capacity()) {
+      std::vector<OverlayBatch> larger;
+      larger.reserve(std::max<size_t>(kFirstBatches, 2 * batches.capacity()));
+      for (OverlayBatch& batch : batches) larger.push_back(std::move(batch));
+      batches = std::move(larger);
+    }
+    batches.emplace_back();
+  }
+  OverlayBatch& batch = batches[used++];
+  batch.vertices.clear();
+  return batch;
 }
 
 void Painter::Flush(const Asset<Texture>& texture, std::optional<float> edge) {
   if (mesh.vertices.empty()) return;
-  const auto isAlike = [&](const OverlayBatch& batch) {
-    return batch.texture == texture && batch.distanceField == edge.has_value() &&
-           batch.edge == edge.value_or(kDistanceEdge) && batch.worldLayer == worldLayer && batch.clip.min == clip.min &&
-           batch.clip.size == clip.size;
-  };
-  if (batches.empty() || !isAlike(batches.back())) {
-    batches.push_back({.texture = texture,
-                       .distanceField = edge.has_value(),
-                       .clip = clip,
-                       .worldLayer = worldLayer,
-                       .edge = edge.value_or(kDistanceEdge)});
-  }
-  for (const auto& [position, uv, color] : mesh.vertices) {
-    batches.back().vertices.push_back(
-        {origin + right * position.x + up * position.y, uv, color.WithAlpha(color.a * alpha)});
-  }
+  std::vector<FlatMesh::Vertex>& into = painting->vertices;
+  into.insert(into.end(), mesh.vertices.begin(), mesh.vertices.end());
   mesh.vertices.clear();
+  std::vector<Painted::Piece>& pieces = painting->pieces;
+  // Neighbours drawn alike would share a batch anyway.
+  if (!pieces.empty() && pieces.back().texture == texture && pieces.back().edge.has_value() == edge.has_value() &&
+      pieces.back().edge.value_or(kDistanceEdge) == edge.value_or(kDistanceEdge)) {
+    pieces.back().end = into.size();
+  } else {
+    pieces.push_back({texture, edge, into.size()});
+  }
+}
+
+void Painter::Place(Painted& painting) {
+  // Copies that the batches' growth cannot be thought to change.
+  const Vec3 at = origin, across = right, upwards = up;
+  const float opacity = alpha;
+  size_t begin = 0;
+  for (const auto& [texture, edge, end] : painting.pieces) {
+    const auto isAlike = [&](const OverlayBatch& batch) {
+      return batch.texture == texture && batch.distanceField == edge.has_value() &&
+             batch.edge == edge.value_or(kDistanceEdge) && batch.worldLayer == worldLayer &&
+             batch.clip.min == clip.min && batch.clip.size == clip.size;
+    };
+    if (used == 0 || !isAlike(batches[used - 1])) {
+      OverlayBatch& batch = NewBatch();
+      batch.texture = texture;
+      batch.distanceField = edge.has_value();
+      batch.clip = clip;
+      batch.worldLayer = worldLayer;
+      batch.edge = edge.value_or(kDistanceEdge);
+    }
+    std::vector<OverlayBatch::Vertex>& into = batches[used - 1].vertices;
+    for (size_t i = begin; i < end; ++i) {
+      const auto& [position, uv, color] = painting.vertices[i];
+      into.push_back({at + across * position.x + upwards * position.y, uv, color.WithAlpha(color.a * opacity)});
+    }
+    begin = end;
+  }
 }
 
 }  // namespace engine::ui
