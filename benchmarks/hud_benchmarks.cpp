@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <iterator>
+#include <numeric>
+#include <vector>
+
 #include "benchmarks/budget.h"
 #include "combat/camera/camera_target.h"
 #include "combat/hud/hud_distance_lookup.h"
@@ -16,6 +21,14 @@ namespace content::space {
 namespace {
 
 constexpr int kTargets = 60;
+constexpr int kWarmFrames = 200, kTimedFrames = 720;
+// The timed frames are split so that the yardstick is taken before, between and after them.
+constexpr int kParts = 2;
+
+double Median(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values[values.size() / 2];
+}
 
 void BuildTarget(SceneObject& ship) {
   AddModel(ship, SharedMesh("Target", [] { return Ball(5); }));
@@ -34,7 +47,8 @@ void BuildPlayer(SceneObject& ship) {
 }
 
 // The ship turns among its targets, so that boxes keep becoming arrows, and steps through them once a second. Each
-// frame also builds the triangles of the screen.
+// frame also builds the triangles of the screen. The machine's pace wanders within a run, so the row is quoted in the
+// median of the yardsticks taken around its frames.
 BUDGET("Hud/60", state) {
   World world;
   InstallCombat();
@@ -51,9 +65,17 @@ BUDGET("Hud/60", state) {
     ship.TurnBy(AngleAxis(1, kUp));
     if (clocks::Frame() % 60 == 0) ship.Get<TargetSelector>()->Cycle(true);
   };
-  budget::TimeFrames(world, 200, fly);
+  budget::FrameMilliseconds(world, kWarmFrames, fly);
   const int objects = world.ObjectCount();
-  budget::Report(state, "the HUD with 60 targets, a frame", budget::TimeFrames(world, 720, fly).mean, 0.2);
+  std::vector<double> frames, yardsticks{budget::RawRagdollStepMilliseconds()};
+  for (int part = 0; part < kParts; ++part) {
+    std::ranges::copy(budget::FrameMilliseconds(world, kTimedFrames / kParts, fly), std::back_inserter(frames));
+    yardsticks.push_back(budget::RawRagdollStepMilliseconds());
+  }
+  const double yardstick = Median(yardsticks), frame = std::reduce(frames.begin(), frames.end()) / Count(frames);
+  state.counters["ms a Y in this row"] = yardstick;
+  state.counters["ms a frame"] = frame;
+  budget::Report(state, "the HUD with 60 targets, a frame", frame / yardstick, 0.2);
   budget::Report(state, "objects that a warm HUD creates", world.ObjectCount() - objects, 0, "objects");
 }
 
