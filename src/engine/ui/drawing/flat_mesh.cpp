@@ -33,6 +33,9 @@ const std::vector<Vec2>& CornerTurns(int steps) {
   return turns[steps];
 }
 
+// Colour's own Lerp, written out where the loops that trace shapes can take it in.
+Color Blend(Color from, Color to, float t) { return from * (1 - Clamp01(t)) + to * Clamp01(t); }
+
 // Points clockwise from the ray that leaves a centre at that angle.
 Vec2 ClockwiseOf(float degrees) { return {std::cos(degrees * kDegToRad), -std::sin(degrees * kDegToRad)}; }
 
@@ -131,7 +134,7 @@ const FlatMesh::Contour& FlatMesh::Trace(Contour& into, const RoundedRect& shape
     const Vec2 straight = kCorners[corner] * (half - radius);
     for (int step = 0; step <= steps; ++step) {
       const Vec2 offset = straight - *turn++ * radius;
-      *point++ = {center + offset, {}, Lerp(bottom, top, InverseLerp(-half.y, half.y, offset.y))};
+      *point++ = {center + offset, {}, Blend(bottom, top, InverseLerp(-half.y, half.y, offset.y))};
     }
   }
   return into;

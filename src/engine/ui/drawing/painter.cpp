@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <iterator>
 
 #include "engine/platform/application.h"
 #include "engine/ui/ui_system.h"
@@ -25,6 +26,41 @@ constexpr float kDistanceEdge = 0.5f, kOutermostEdge = 0.1f;
 constexpr Rect kWholeTexture{{0, 0}, {1, 1}};
 constexpr size_t kFirstBatches = 64;
 constexpr size_t kMostInputBytes = 192;  // of a graphic's inputs, besides a text's characters
+
+// Where a graphic's own space lies on the screen or in the world, and how faint it is there.
+struct Placing {
+  Vec3 origin, right, up;
+  float alpha;
+};
+
+// Walks an element's vertices as they are placed, so that a batch takes them in one insert, each written once.
+class Placed {
+ public:
+  using iterator_category = std::forward_iterator_tag;
+  using value_type = OverlayBatch::Vertex;
+  using difference_type = std::ptrdiff_t;
+  using pointer = const value_type*;
+  using reference = value_type;
+
+  Placed() = default;
+  Placed(const FlatMesh::Vertex* vertex, const Placing* placing) : vertex(vertex), placing(placing) {}
+
+  value_type operator*() const {
+    const auto& [position, uv, color] = *vertex;
+    return {placing->origin + placing->right * position.x + placing->up * position.y, uv,
+            color.WithAlpha(color.a * placing->alpha)};
+  }
+  Placed& operator++() {
+    ++vertex;
+    return *this;
+  }
+  Placed operator++(int) { return {vertex++, placing}; }
+  bool operator==(const Placed& other) const { return vertex == other.vertex; }
+
+ private:
+  const FlatMesh::Vertex* vertex = nullptr;
+  const Placing* placing = nullptr;
+};
 
 Color Mixed(Color color, Color other, float share) { return Lerp(color, other.WithAlpha(color.a), share); }
 
@@ -268,7 +304,12 @@ OverlayBatch& Painter::NewBatch() {
 void Painter::Flush(const Asset<Texture>& texture, std::optional<float> edge) {
   if (mesh.vertices.empty()) return;
   std::vector<FlatMesh::Vertex>& into = painting->vertices;
-  into.insert(into.end(), mesh.vertices.begin(), mesh.vertices.end());
+  // The first part trades rooms with the mesh rather than being copied.
+  if (into.empty()) {
+    std::swap(into, mesh.vertices);
+  } else {
+    into.insert(into.end(), mesh.vertices.begin(), mesh.vertices.end());
+  }
   mesh.vertices.clear();
   std::vector<Painted::Piece>& pieces = painting->pieces;
   // Neighbours drawn alike would share a batch anyway.
@@ -281,9 +322,7 @@ void Painter::Flush(const Asset<Texture>& texture, std::optional<float> edge) {
 }
 
 void Painter::Place(Painted& painting) {
-  // Copies that the batches' growth cannot be thought to change.
-  const Vec3 at = origin, across = right, upwards = up;
-  const float opacity = alpha;
+  const Placing placing{origin, right, up, alpha};
   size_t begin = 0;
   for (const auto& [texture, edge, end] : painting.pieces) {
     const auto isAlike = [&](const OverlayBatch& batch) {
@@ -300,10 +339,8 @@ void Painter::Place(Painted& painting) {
       batch.edge = edge.value_or(kDistanceEdge);
     }
     std::vector<OverlayBatch::Vertex>& into = batches[used - 1].vertices;
-    for (size_t i = begin; i < end; ++i) {
-      const auto& [position, uv, color] = painting.vertices[i];
-      into.push_back({at + across * position.x + upwards * position.y, uv, color.WithAlpha(color.a * opacity)});
-    }
+    const FlatMesh::Vertex* from = painting.vertices.data();
+    into.insert(into.end(), Placed{from + begin, &placing}, Placed{from + end, &placing});
     begin = end;
   }
 }
