@@ -62,8 +62,14 @@ class CanvasWalk {
 
   // A canvas within a canvas is walked in its own turn.
   void Descend(const SceneObject& child, const ShownGraphic& inherited) {
-    if (!child.IsActive() || child.Get<Canvas>()) return;
-    if (!child.Get<Popup>()) return Visit(child, inherited);
+    if (!child.IsActive()) return;
+    bool isCanvas = false, isPopup = false;
+    for (const auto& component : child.Components()) {
+      isCanvas |= component->Is<Canvas>();
+      isPopup |= component->Is<Popup>();
+    }
+    if (isCanvas) return;
+    if (!isPopup) return Visit(child, inherited);
     ShownGraphic& lifted = popups.emplace_back(&child, inherited).second;
     lifted.clip = kNoClip;
     lifted.control = nullptr;
