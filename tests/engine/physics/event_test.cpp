@@ -348,6 +348,57 @@ TEST_F(PhysicsEventTest, ManyTriggersMovingAtOnceFindWhatEachWouldAlone) {
   }
 }
 
+// A few triggers sweep along a row of blocks, each of which holds triggers that stand still, while someone elsewhere
+// begins to listen halfway. Every pair that a sweeper passes through begins and ends once, on both sides, and those
+// that stand still keep what they found without being told of it again.
+TEST_F(PhysicsEventTest, TriggersSweepingPastOthersThatStandStillBeginAndEndEachPairOnce) {
+  constexpr int kBlocks = 12;
+  constexpr float kSpacing = 2, kRadius = 0.12f, kStride = 0.05f;                                 // m, and m a frame
+  constexpr float kStillAt[] = {-0.3f, 0, 0.3f}, kSweepingAt[] = {-0.45f, -0.15f, 0.15f, 0.45f};  // z
+  const auto trigger = [&](Vec3 position) -> Witness& {
+    SceneObject& object = ObjectAt(position);
+    object.Add<Body>(BodySettings{.kinematic = true});
+    object.Add<SphereCollider>(kRadius).SetTrigger();
+    return object.Add<Witness>();
+  };
+  std::vector<Collider*> blocks;
+  std::vector<Witness*> still, sweeping;
+  for (int i = 0; i < kBlocks; ++i) {
+    blocks.push_back(&Block({kSpacing * i, 5, 0}));
+    for (const float z : kStillAt) still.push_back(&trigger({kSpacing * i, 5, z}));
+  }
+  for (const float z : kSweepingAt) sweeping.push_back(&trigger({-2, 5, z}));
+  const auto meets = [&](const Witness& a, const Witness& b) {
+    return std::abs(a.Object().Position().z - b.Object().Position().z) < 2 * kRadius;
+  };
+
+  const int frames = static_cast<int>((kSpacing * kBlocks + 2) / kStride);
+  for (int frame = 0; frame < frames; ++frame) {
+    for (Witness* sweeper : sweeping) sweeper->Object().MoveBy(kRight * kStride);
+    if (frame == frames / 2) blocks.front()->Object().Add<Witness>();
+    RunFrames();
+  }
+
+  for (size_t i = 0; i < still.size(); ++i) {
+    Refs<Collider> expected = {Ref(*blocks[i / std::size(kStillAt)])};
+    for (const Witness* sweeper : sweeping) {
+      if (meets(*still[i], *sweeper)) expected.push_back(Ref(*sweeper->Object().Get<Collider>()));
+    }
+    EXPECT_THAT(still[i]->entered, testing::UnorderedElementsAreArray(expected)) << i;
+    expected.erase(expected.begin());
+    EXPECT_THAT(still[i]->left, testing::UnorderedElementsAreArray(expected)) << i;
+  }
+  for (size_t i = 0; i < sweeping.size(); ++i) {
+    Refs<Collider> expected;
+    for (Collider* block : blocks) expected.push_back(Ref(*block));
+    for (const Witness* other : still) {
+      if (meets(*sweeping[i], *other)) expected.push_back(Ref(*other->Object().Get<Collider>()));
+    }
+    EXPECT_THAT(sweeping[i]->entered, testing::UnorderedElementsAreArray(expected)) << i;
+    EXPECT_THAT(sweeping[i]->left, testing::UnorderedElementsAreArray(expected)) << i;
+  }
+}
+
 TEST_F(PhysicsEventTest, HandlersMayDoAnything) {
   Floor();
   const std::function<void(SceneObject&, SceneObject&)> deeds[] = {

@@ -45,6 +45,8 @@ void OverlapTracker::Collect(Registry& registry) {
   }
   now.clear();
   fresh.clear();
+  gained.clear();
+  lost.clear();
   looks.clear();
   fitted = 0;
   seen = {};
@@ -70,22 +72,48 @@ void OverlapTracker::Collect(Registry& registry) {
     now.swap(before);
     return changes.Tick();
   }
+  if (epoch == last) {
+    // While the listeners stay as they were, a pair that its trigger found again is the same as the one before.
+    MergeChanges(std::span(findings).first(looks.size()));
+    return changes.Tick();
+  }
   // Pairs are large, so only their keys are sorted.
   order.clear();
   for (uint32_t i = 0; i < joined.size(); ++i) order.push_back({joined[i]->key, i});
   std::ranges::sort(order);
-  std::ranges::sort(renewed);
 
-  // A trigger that has been renewed found all its pairs again. The others stand, and they are all still there: had
-  // anything left, the epoch would have changed, and every trigger would have been renewed.
-  auto found = order.begin();
+  // Every trigger has been renewed, so every pair is among the joined ones.
+  for (const auto& [key, index] : order) now.push_back(*joined[index]);
+  changes.Tick();
+}
+
+void OverlapTracker::MergeChanges(std::span<const Findings> found) {
+  for (const Findings& each : found) {
+    gained.insert(gained.end(), each.gained.begin(), each.gained.end());
+    lost.insert(lost.end(), each.lost.begin(), each.lost.end());
+  }
+  if (gained.empty() && lost.empty()) {
+    isRepeat = true;
+    now.swap(before);
+    return;
+  }
+  std::ranges::sort(gained, {}, &Pair::key);
+  std::ranges::sort(lost);
+  // Each pair of the step before stands unless its trigger has lost it. One that has not been renewed has lost none:
+  // had anything left, the epoch would have changed, and every trigger would have been renewed.
+  now.reserve(before.size() + gained.size());
+  auto add = gained.begin();
+  auto gone = lost.begin();
   for (const Pair& pair : before) {
-    if (epoch != last || std::ranges::binary_search(renewed, pair.sides[0].id)) continue;
-    for (; found != order.end() && found->first < pair.key; ++found) now.push_back(*joined[found->second]);
+    for (; add != gained.end() && add->key < pair.key; ++add) now.push_back(*add);
+    while (gone != lost.end() && *gone < pair.key) ++gone;
+    if (gone != lost.end() && *gone == pair.key) {
+      ++gone;
+      continue;
+    }
     now.push_back(pair);
   }
-  for (; found != order.end(); ++found) now.push_back(*joined[found->second]);
-  changes.Tick();
+  now.insert(now.end(), add, gained.end());
 }
 
 uint32_t OverlapTracker::CollectFor(ColliderState& trigger, const Registry& registry) {
@@ -94,7 +122,11 @@ uint32_t OverlapTracker::CollectFor(ColliderState& trigger, const Registry& regi
   const uint32_t own = LayerMask::Of(trigger.layer).bits;
   if (trigger.shape.form.kind == Kind::Nothing || trigger.shape.IsSurface()) {
     // It finds nothing, as it did last time if it was blank then.
-    if (!std::exchange(lookout.isBlank, true)) renewed.push_back(trigger.id);
+    if (!std::exchange(lookout.isBlank, true)) {
+      renewed.push_back(trigger.id);
+      lost.insert(lost.end(), lookout.pairKeys.begin(), lookout.pairKeys.end());
+      lookout.pairKeys.clear();
+    }
     return own;
   }
   const LayerMask layers = registry.rules.LayersMeeting(trigger.layer) & ~trigger.disregarded;
@@ -162,6 +194,8 @@ void OverlapTracker::Search(const Registry& registry) {
       Search(look, findings[index], registry, place);
     }
     if (!look.isConcluded) Conclude(look, findings[index], registry);
+    Findings& found = findings[index];
+    if (!found.isCompared) Compare(*look.trigger->lookout, found.pairs, found.gained, found.lost);
     for (; from < look.at; ++from) joined.push_back(&fresh[from]);
     for (const Pair& pair : findings[index].pairs) joined.push_back(&pair);
   }
@@ -179,6 +213,8 @@ void OverlapTracker::Search(Look& look, Findings& found, const Registry& registr
   sights.clear();
   pairs.clear();
   sightings.clear();
+  found.gained.clear();
+  found.lost.clear();
   // One that has an exception is seldom met, and left to the game thread.
   bool isConcluded = !look.exception;
   const auto visit = [&](ColliderState& other) {
@@ -204,6 +240,9 @@ void OverlapTracker::Search(Look& look, Findings& found, const Registry& registr
   found.pairs = std::move(pairs);
   lookout.sightings = std::move(sightings);
   look.isConcluded = isConcluded;
+  // Its pairs are final unless the game thread has more to do for it.
+  found.isCompared = isConcluded && !look.passedOver;
+  if (found.isCompared) Compare(lookout, found.pairs, found.gained, found.lost);
 }
 
 void OverlapTracker::Conclude(const Look& look, Findings& found, const Registry& registry) {
@@ -248,7 +287,26 @@ bool OverlapTracker::Recall(ColliderState& trigger) {
     }
     if (sighting.overlaps) Found(fresh, trigger, other, ours, theirs);
   }
+  Compare(*trigger.lookout, std::span(fresh).subspan(mark), gained, lost);
   return true;
+}
+
+void OverlapTracker::Compare(Lookout& lookout, std::span<Pair> pairs, std::vector<Pair>& gained,
+                             std::vector<uint64_t>& lost) {
+  std::ranges::sort(pairs, {}, &Pair::key);
+  std::vector<uint64_t>& keys = lookout.pairKeys;
+  auto old = keys.begin();
+  for (const Pair& pair : pairs) {
+    for (; old != keys.end() && *old < pair.key; ++old) lost.push_back(*old);
+    if (old != keys.end() && *old == pair.key) {
+      ++old;
+    } else {
+      gained.push_back(pair);
+    }
+  }
+  lost.insert(lost.end(), old, keys.end());
+  keys.clear();
+  for (const Pair& pair : pairs) keys.push_back(pair.key);
 }
 
 void OverlapTracker::Found(std::vector<Pair>& into, ColliderState& trigger, ColliderState& other, uint8_t ours,

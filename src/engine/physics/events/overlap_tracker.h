@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/physics/events/pair_history.h"
 #include "engine/physics/simulation/registry.h"
 
@@ -48,6 +50,10 @@ class OverlapTracker {
   struct Findings {
     std::vector<Sight> sights;
     std::vector<Pair> pairs;
+    // Once its pairs are final: those that its trigger did not have before, and the keys of those that it has lost.
+    std::vector<Pair> gained;
+    std::vector<uint64_t> lost;
+    bool isCompared = false;
   };
 
   // The layers that it sees, its own among them. A search that it needs is left for Search.
@@ -65,6 +71,11 @@ class OverlapTracker {
                const ColliderState* exception) const;
   // Repeats the trigger's last findings, unless someone has begun or ceased to listen.
   bool Recall(ColliderState& trigger);
+  // Puts the pairs that a trigger has just found in order, and adds to `gained` those that it had not found before and
+  // to `lost` the keys of those that it no longer finds. Changes nothing else but the trigger's lookout.
+  static void Compare(Lookout& lookout, std::span<Pair> pairs, std::vector<Pair>& gained, std::vector<uint64_t>& lost);
+  // Those of the step before with what the triggers have gained and lost since, in place of the joined ones.
+  void MergeChanges(std::span<const Findings> found);
   static void Found(std::vector<Pair>& into, ColliderState& trigger, ColliderState& other, uint8_t ours,
                     uint8_t theirs);
   uint8_t WantedBy(ColliderState& collider);
@@ -90,6 +101,9 @@ class OverlapTracker {
   std::vector<Findings> findings;                    // of each look
   std::vector<const Pair*> joined;                   // those of `fresh` and of the looks, in the order of the triggers
   std::vector<std::pair<uint64_t, uint32_t>> order;  // of the joined ones, by key
+  // What the triggers that did not search have gained and lost, and then, by key, what all have.
+  std::vector<Pair> gained;
+  std::vector<uint64_t> lost;
   uint32_t step = 0;
   uint32_t epoch = 0;             // as of the latest Collect
   uint32_t lastLook = 0;          // the change map's time then

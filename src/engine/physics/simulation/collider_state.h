@@ -64,6 +64,7 @@ struct Lookout {
   LayerMask layers;
   const ColliderState* exception = nullptr;  // to those layers
   std::vector<Sighting> sightings;
+  std::vector<uint64_t> pairKeys;  // of the pairs that it found then, in order
   // Its pairs were last made when the world's listeners were as of that epoch.
   uint32_t epoch = 0;
   bool isNew = true;
