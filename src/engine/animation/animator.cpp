@@ -87,6 +87,9 @@ void Animator::Bind() {
 }
 
 void Animator::Animate(float seconds, bool posed) {
+  if (!graph) return;
+  // Making a player makes its states' behaviours, and binding writes the figure.
+  if (!player || boundGraph != graph) PoseNow();
   if (!Player()) return;
   if (boundGraph != graph) Bind();
   // Nobody could tell that a steady state unseen had not moved on, until it is seen or asked.
@@ -100,6 +103,11 @@ void Animator::Animate(float seconds, bool posed) {
   steadyAt.reset();
   if (playing->IsSteady(parameters)) steadyAt = parameters.Revision();
   behind = !posed;
+  if (playing->OnlyPoses()) {
+    if (posed) PoseLater(*playing, figure);
+    return;
+  }
+  PoseNow();
   playing->Show(figure, parameters, posed);
   playing->Deliver(Object(), this);
 }

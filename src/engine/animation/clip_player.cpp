@@ -33,6 +33,7 @@ void ClipPlayer::Begin(const Asset<AnimationClip>& clip) {
 
 void ClipPlayer::Animate(float seconds, bool /*posed*/) {
   if (!player) return;
+  PoseNow();
   const std::shared_ptr<GraphPlayer> playing = player;
   if (!std::exchange(bound, true)) figure.Bind(playing->Plan(), Object());
 

@@ -33,6 +33,33 @@ void Figure::Show(const FigurePose& pose) const {
   }
 }
 
+void Figure::Place(const FigurePose& pose, std::vector<Placing>& placings) const {
+  for (size_t i = 0; i < parts.size(); ++i) {
+    const auto& [rest, moves, turns, scales] = parts[i];
+    SceneObject* object = rest.object.TryGet();
+    if (!object) continue;
+    const FigurePose::Part& part = pose.parts[i];
+    placings.push_back({object, rest.position + part.offset, rest.rotation * part.turn, rest.scale * part.scale, moves,
+                        turns, scales});
+  }
+}
+
+// With the objects known ahead, those a few places on are asked for while one is written.
+void Figure::Write(std::span<const Placing> placings) {
+  constexpr size_t kAhead = 4;
+  for (size_t i = 0; i < placings.size(); ++i) {
+    if (i + kAhead < placings.size()) {
+      const char* ahead = reinterpret_cast<const char*>(placings[i + kAhead].object);
+      __builtin_prefetch(ahead);
+      __builtin_prefetch(ahead + 64);
+    }
+    const Placing& placing = placings[i];
+    if (placing.moves) placing.object->SetLocalPosition(placing.position);
+    if (placing.turns) placing.object->SetLocalRotation(placing.rotation);
+    if (placing.scales) placing.object->SetLocalScale(placing.scale);
+  }
+}
+
 void Figure::ReturnToRest() const { Show({.parts = std::vector<FigurePose::Part>(parts.size())}); }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,20 @@ class Figure {
   // Writes the channels that the bound plan keys, and no others.
   void Show(const FigurePose& pose) const;
   void ReturnToRest() const;
+
+  // One part's pose as Show writes it.
+  struct Placing {
+    SceneObject* object;
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale;
+    bool moves, turns, scales;
+  };
+  // Adds to `placings` what Show would write, and writes nothing: any thread may work it out while the scene stands
+  // still. The objects must stay until the placings are written.
+  void Place(const FigurePose& pose, std::vector<Placing>& placings) const;
+  // Writes them in order, as Show does.
+  static void Write(std::span<const Placing> placings);
 
  private:
   struct Rest {

@@ -11,7 +11,8 @@ constexpr float kShortestClip = 0.001f;  // seconds
 
 // Shared by all players, so that posing allocates nothing. No foreign code runs while they are in use.
 struct Workbench {
-  FigurePose result, below, incoming, blendPartner;
+  FigurePose result;
+  GraphPlayer::Scratch scratch;
 };
 RunLocal<Workbench> workbench;
 
@@ -206,35 +207,48 @@ bool GraphPlayer::TakeTransition(int layer, float timeBefore, AnimatorParameters
 void GraphPlayer::Show(const Figure& figure, AnimatorParameters& parameters, bool posing) const {
   if (posing || !plan->drivenParameters.empty()) {
     FigurePose& pose = workbench->result;
-    pose.SetToRest(*plan);
-    for (size_t i = 0; i < layers.size(); ++i) ApplyLayer(layers[i], plan->layers[i].source->additive, pose);
+    Pose(pose, workbench->scratch);
     if (posing) figure.Show(pose);
     for (size_t i = 0; i < pose.floats.size(); ++i) parameters.Set(plan->drivenParameters[i], pose.floats[i]);
   }
   DriveProperties(figure);
 }
 
-void GraphPlayer::ApplyLayer(const Layer& layer, bool additive, FigurePose& pose) const {
+bool GraphPlayer::OnlyPoses() const {
+  if (!notices.empty() || !plan->drivenParameters.empty()) return false;
+  return std::ranges::none_of(layers, [](const Layer& layer) {
+    if (layer.playbacks.empty() || layer.weight <= 0) return false;
+    const GraphPlan::Clip* clip = layer.playbacks.back().Dominant();
+    return clip && !clip->properties.empty();
+  });
+}
+
+void GraphPlayer::Pose(FigurePose& pose, Scratch& scratch) const {
+  pose.SetToRest(*plan);
+  for (size_t i = 0; i < layers.size(); ++i) ApplyLayer(layers[i], plan->layers[i].source->additive, pose, scratch);
+}
+
+void GraphPlayer::ApplyLayer(const Layer& layer, bool additive, FigurePose& pose, Scratch& scratch) {
   if (layer.playbacks.empty() || layer.weight <= 0) return;
-  FigurePose &below = workbench->below, &incoming = workbench->incoming;
+  FigurePose &below = scratch.below, &incoming = scratch.incoming;
   if (layer.playbacks.size() > 1 || layer.weight < 1) below = pose;
 
-  ApplyPlayback(layer.playbacks.front(), additive, pose);
+  ApplyPlayback(layer.playbacks.front(), additive, pose, scratch);
   for (size_t i = 1; i < layer.playbacks.size(); ++i) {
     incoming = below;
-    ApplyPlayback(layer.playbacks[i], additive, incoming);
+    ApplyPlayback(layer.playbacks[i], additive, incoming, scratch);
     pose.BlendTowards(incoming, layer.playbacks[i].fade);
   }
   if (layer.weight < 1) pose.BlendTowards(below, 1 - layer.weight);
 }
 
-void GraphPlayer::ApplyPlayback(const Playback& playback, bool additive, FigurePose& pose) {
+void GraphPlayer::ApplyPlayback(const Playback& playback, bool additive, FigurePose& pose, Scratch& scratch) {
   if (!playback.first) return;
   if (playback.mix <= 0 || playback.mix >= 1) {
     pose.Apply(*playback.Dominant(), playback.SecondsInto(*playback.Dominant()), additive);
     return;
   }
-  FigurePose& partner = workbench->blendPartner;
+  FigurePose& partner = scratch.blendPartner;
   partner = pose;
   pose.Apply(*playback.first, playback.SecondsInto(*playback.first), additive);
   partner.Apply(*playback.second, playback.SecondsInto(*playback.second), additive);

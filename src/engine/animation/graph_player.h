@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator_parameters.h"
 #include "engine/animation/figure.h"
+#include "engine/animation/figure_pose.h"
 #include "engine/animation/graph_plan.h"
 
 namespace engine {
@@ -16,6 +17,10 @@ class GraphPlayer {
     StateBehaviour* behaviour = nullptr;
     int layer = 0;
     bool entered = false;
+  };
+  // Room for the poses that a layer blends, so that posing allocates nothing. One to each thread that poses.
+  struct Scratch {
+    FigurePose below, incoming, blendPartner;
   };
 
   explicit GraphPlayer(const Asset<AnimatorGraph>& graph);
@@ -35,6 +40,11 @@ class GraphPlayer {
   // Poses the figure, which is bound to this plan, and writes the floats and properties that clips drive. Without
   // `posing`, the figure keeps its pose and the rest is written all the same.
   void Show(const Figure& figure, AnimatorParameters& parameters, bool posing = true) const;
+  // Whether showing does no more than pose the figure, and delivering does nothing: it may be left until later.
+  bool OnlyPoses() const;
+  // What its clips make of the figure now. Only reads the player and writes `pose` and `scratch`, so that figures
+  // may be posed on several threads at once.
+  void Pose(FigurePose& pose, Scratch& scratch) const;
   // Gives the events to the listeners on `object`, and the states' comings and goings to their behaviours.
   void Deliver(SceneObject& object, Animator* animator);
 
@@ -74,8 +84,8 @@ class GraphPlayer {
   // Whether a transition was taken.
   bool TakeTransition(int layer, float timeBefore, AnimatorParameters& parameters);
   void NoteIfSteady(Layer& layer, const AnimatorParameters& parameters);
-  void ApplyLayer(const Layer& layer, bool additive, FigurePose& pose) const;
-  static void ApplyPlayback(const Playback& playback, bool additive, FigurePose& pose);
+  static void ApplyLayer(const Layer& layer, bool additive, FigurePose& pose, Scratch& scratch);
+  static void ApplyPlayback(const Playback& playback, bool additive, FigurePose& pose, Scratch& scratch);
   void DriveProperties(const Figure& figure) const;
 
   Asset<GraphPlan> plan;

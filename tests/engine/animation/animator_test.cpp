@@ -265,6 +265,65 @@ TEST_F(AnimatorTest, WhatNoCameraSeesKeepsItsPoseWhileTimeAndEventsGoOn) {
   EXPECT_LT(lagging(), 1e-5f);
 }
 
+// A crowd's poses may be worked out together on several threads, and must come out as each figure's would alone: each
+// of the crowd has a twin that drives a float as well, and so is posed on its own, later in the frame. Whatever runs
+// in between finds the crowd already posed.
+TEST_F(AnimatorTest, ACrowdIsPosedAsEachAloneBeforeAnythingElseLooks) {
+  constexpr int kCrowd = 100;
+  AnimationClip swing{.name = "Swing", .length = 0.8f, .loops = true};
+  swing.Turn("Arm", {{0, kZero}, {0.4f, {70, 20, -10}}, {0.8f, kZero}}).Move("Arm", {{0, kZero}, {0.8f, kOne}});
+  AnimationClip reach = *Holding("Arm", kRight);
+  AnimationClip drivenSwing = swing, drivenReach = reach;
+  drivenSwing.parameters = drivenReach.parameters = {{"Grip", {{0, 0}, {1, 1}}}};
+  drivenSwing.Raise(0.1f, "look");
+  const auto graphOf = [](const AnimationClip& first, const AnimationClip& second) {
+    return MakeAsset(AnimatorGraph{{{.states = {{"Swing", MakeAsset(first)}, {"Reach", MakeAsset(second)}},
+                                     .transitions = {{"Swing", "Reach", {{"Go"}}, {}, 0.5f}}}}});
+  };
+  const Asset<AnimatorGraph> crowdGraph = graphOf(swing, reach), twinGraph = graphOf(drivenSwing, drivenReach);
+
+  std::vector<Ref<SceneObject>> arms, twinArms;
+  std::vector<Ref<Animator>> animators;
+  for (const bool twins : {false, true}) {
+    for (int i = 0; i < kCrowd; ++i) {
+      Build([&](SceneObject& root) {
+        (twins ? twinArms : arms).push_back(root.AddChild("Arm", kArmRest));
+        if (twins && i == 0) diary = root.Add<Diary>();
+        animators.push_back(root.Add<Animator>(twins ? twinGraph : crowdGraph));
+        animators.back()->speed = 1 + static_cast<float>(i % 7) * 0.13f;
+      });
+    }
+  }
+  const auto differences = [&] {
+    int count = 0;
+    for (int i = 0; i < kCrowd; ++i) {
+      count += arms[i]->LocalRotation() != twinArms[i]->LocalRotation() ||
+               arms[i]->LocalPosition() != twinArms[i]->LocalPosition();
+    }
+    return count;
+  };
+  // The crowd as the first twin's listener finds it, and then as the twins stand once the frame is over.
+  std::vector<Quat> heard;
+  diary->reaction = [&] {
+    for (const Ref<SceneObject>& arm : arms) heard.push_back(arm->LocalRotation());
+  };
+  int frames = 0, heardIn = 0;
+  for (; frames < 90; ++frames) {
+    if (frames == 30) {
+      for (int i = 0; i < kCrowd; i += 3) animators[i]->SetTrigger("Go"), animators[kCrowd + i]->SetTrigger("Go");
+    }
+    RunFrames();
+    EXPECT_EQ(differences(), 0) << frames;
+    if (heard.empty()) continue;
+    ++heardIn;
+    for (int i = 0; i < kCrowd; ++i) EXPECT_EQ(heard[i], twinArms[i]->LocalRotation()) << frames << " " << i;
+    heard.clear();
+  }
+  EXPECT_GE(heardIn, 2);
+  EXPECT_GT(Length(arms[1]->LocalPosition() - arms[2]->LocalPosition()), 0.01f);
+  EXPECT_GT(Length(arms[0]->LocalPosition() - arms[1]->LocalPosition()), 0.01f);
+}
+
 // An unseen figure in a steady state is let off until it is seen or asked, and must then stand where its twin that
 // is posed on every frame stands, through a change of state made while it was unseen.
 TEST_F(AnimatorTest, AnUnseenSteadyStateCatchesUpWhenSeenOrAsked) {
